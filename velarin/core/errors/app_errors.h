@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace velarin {
+
+// Base of every failure this application throws out of a coroutine.
+class AppError : public std::runtime_error {
+public:
+    explicit AppError(const QString &message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromStdString(what()); }
+};
+
+// An exactly-one-row read found no row.
+class NoElementError : public AppError {
+public:
+    NoElementError() : AppError(QStringLiteral("No element")) {}
+};
+
+// An exactly-one-row read found more than one row.
+class TooManyElementsError : public AppError {
+public:
+    TooManyElementsError() : AppError(QStringLiteral("Too many elements")) {}
+};
+
+// SQLite refused a statement, the connection could not open, or a row did not map.
+class DatabaseError : public AppError {
+public:
+    using AppError::AppError;
+};
+
+// A stored setting was read as a type it does not hold.
+class StorageTypeError : public AppError {
+public:
+    using AppError::AppError;
+};
+
+// A value that must be set once was read before it was set, or set twice.
+class UsageError : public AppError {
+public:
+    using AppError::AppError;
+};
+
+} // namespace velarin

@@ -1,0 +1,48 @@
+#include "app_providers.h"
+
+#include "core/services/localization_service.h"
+#include "features/enterpretations/presentation/providers/chapter_number_provider.h"
+#include "provider_container.h"
+
+#include <QQmlEngine>
+
+namespace velarin {
+namespace {
+ProviderContainer *theContainer = nullptr;
+AppProviders *theInstance = nullptr;
+} // namespace
+
+void AppProviders::setContainer(ProviderContainer *container) {
+    theContainer = container;
+}
+
+ProviderContainer &AppProviders::container() {
+    if (!theContainer)
+        throw UsageError(QStringLiteral("The provider container was not set"));
+    return *theContainer;
+}
+
+AppProviders *AppProviders::create(QQmlEngine *, QJSEngine *) {
+    if (!theInstance) {
+        theInstance = new AppProviders(container());
+        QQmlEngine::setObjectOwnership(theInstance, QQmlEngine::CppOwnership);
+    }
+    return theInstance;
+}
+
+void AppProviders::setStarted() {
+    if (m_started)
+        return;
+    m_started = true;
+    emit startedChanged();
+}
+
+LocalizationService *AppProviders::localization() const {
+    return &m_container.read(localizationServiceProvider);
+}
+
+IntegerState *AppProviders::chapterNumber() const {
+    return &m_container.read(chapterNumberProvider);
+}
+
+} // namespace velarin

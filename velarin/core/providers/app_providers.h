@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/providers/integer_state.h"
+#include "core/services/localization_service.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace velarin {
+
+class ProviderContainer;
+
+// The provider container as QML sees it: the application-wide services and states, and whether
+// start-up has finished so the UI may start.
+class AppProviders : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool started READ started NOTIFY startedChanged)
+    Q_PROPERTY(velarin::LocalizationService *localization READ localization CONSTANT)
+    Q_PROPERTY(velarin::IntegerState *chapterNumber READ chapterNumber CONSTANT)
+public:
+    // The one container of the run; set before the QML engine loads anything.
+    static void setContainer(ProviderContainer *container);
+    static ProviderContainer &container();
+    static AppProviders *create(QQmlEngine *, QJSEngine *);
+
+    bool started() const { return m_started; }
+    void setStarted();
+
+    LocalizationService *localization() const;
+    IntegerState *chapterNumber() const;
+
+signals:
+    void startedChanged();
+
+private:
+    explicit AppProviders(ProviderContainer &container) : m_container(container) {}
+
+    ProviderContainer &m_container;
+    bool m_started = false;
+};
+
+} // namespace velarin

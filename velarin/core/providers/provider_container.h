@@ -1,0 +1,120 @@
+#pragma once
+
+#include "core/errors/app_errors.h"
+#include "provider.h"
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace velarin {
+
+// Owns every service and hands out the entries of families. One container serves the whole run;
+// services die with it, in the reverse order of their creation.
+class ProviderContainer {
+public:
+    ProviderContainer() = default;
+    ~ProviderContainer();
+    ProviderContainer(const ProviderContainer &) = delete;
+    ProviderContainer &operator=(const ProviderContainer &) = delete;
+
+    template <class T> T &read(const ServiceProvider<T> &provider);
+
+    // Puts `instance` in place of what `provider` would create; only before its first read.
+    template <class T>
+    void overrideWith(const ServiceProvider<T> &provider, std::unique_ptr<T> instance);
+
+    // A shared reference to the entry for `key`; each copy held is one watcher.
+    template <class Key, class T>
+    std::shared_ptr<T> watch(const FamilyProvider<Key, T> &family, const Key &key);
+
+    // How many entries of `family` are alive now.
+    template <class Key, class T> std::size_t liveEntries(const FamilyProvider<Key, T> &family);
+
+private:
+    struct Slot {
+        virtual ~Slot() = default;
+    };
+    template <class T> struct ServiceSlot final : Slot {
+        explicit ServiceSlot(std::unique_ptr<T> value) : value(std::move(value)) {}
+        std::unique_ptr<T> value;
+    };
+    template <class Key, class T> struct FamilySlot final : Slot {
+        std::map<Key, std::weak_ptr<T>> entries;
+    };
+
+    template <class Key, class T> std::shared_ptr<FamilySlot<Key, T>> familySlot(const void *id);
+    void beginCreating(const void *id, const char *name);
+    void endCreating(const void *id);
+
+    std::unordered_map<const void *, Slot *> m_services;
+    std::vector<std::unique_ptr<Slot>> m_creationOrder;
+    std::unordered_map<const void *, std::shared_ptr<Slot>> m_families;
+    std::unordered_set<const void *> m_creating;
+};
+
+template <class T> T &ProviderContainer::read(const ServiceProvider<T> &provider) {
+    if (auto found = m_services.find(&provider); found != m_services.end())
+        return *static_cast<ServiceSlot<T> *>(found->second)->value;
+    beginCreating(&provider, provider.name);
+    std::unique_ptr<T> value;
+    try {
+        value = provider.create(*this);
+    } catch (...) {
+        endCreating(&provider);
+        throw;
+    }
+    endCreating(&provider);
+    overrideWith(provider, std::move(value));
+    return *static_cast<ServiceSlot<T> *>(m_services.at(&provider))->value;
+}
+
+template <class T>
+void ProviderContainer::overrideWith(const ServiceProvider<T> &provider,
+                                     std::unique_ptr<T> instance) {
+    if (m_services.contains(&provider))
+        throw UsageError(QStringLiteral("%1 was already created").arg(provider.name));
+    auto slot = std::make_unique<ServiceSlot<T>>(std::move(instance));
+    m_services.emplace(&provider, slot.get());
+    m_creationOrder.push_back(std::move(slot));
+}
+
+template <class Key, class T>
+std::shared_ptr<ProviderContainer::FamilySlot<Key, T>>
+ProviderContainer::familySlot(const void *id) {
+    auto &slot = m_families[id];
+    if (!slot)
+        slot = std::make_shared<FamilySlot<Key, T>>();
+    return std::static_pointer_cast<FamilySlot<Key, T>>(slot);
+}
+
+template <class Key, class T>
+std::shared_ptr<T> ProviderContainer::watch(const FamilyProvider<Key, T> &family, const Key &key) {
+    auto slot = familySlot<Key, T>(&family);
+    if (auto live = slot->entries[key].lock())
+        return live;
+    std::weak_ptr<FamilySlot<Key, T>> weakSlot = slot;
+    auto deleter = [weakSlot, key](T *entry) {
+        if (auto owner = weakSlot.lock()) {
+            if (auto found = owner->entries.find(key);
+                found != owner->entries.end() && found->second.expired())
+                owner->entries.erase(found);
+        }
+        delete entry;
+    };
+    std::shared_ptr<T> entry(family.create(*this, key).release(), deleter);
+    slot->entries[key] = entry;
+    return entry;
+}
+
+template <class Key, class T>
+std::size_t ProviderContainer::liveEntries(const FamilyProvider<Key, T> &family) {
+    std::size_t count = 0;
+    for (const auto &[key, entry] : familySlot<Key, T>(&family)->entries)
+        count += entry.expired() ? 0 : 1;
+    return count;
+}
+
+} // namespace velarin

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "sql_value.h"
+#include "sqlite_connection.h"
+
+#include <QCoro/QCoroTask>
+#include <QThreadPool>
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace velarin {
+
+// Runs statements on one background thread, one at a time, against one connection. The
+// connection is opened by `open` when the first statement arrives; when opening fails, that
+// error is kept and every statement fails with it.
+class DatabaseWorker {
+public:
+    using Opener = std::function<std::unique_ptr<SqliteConnection>()>;
+
+    explicit DatabaseWorker(Opener open);
+    ~DatabaseWorker();
+    DatabaseWorker(const DatabaseWorker &) = delete;
+    DatabaseWorker &operator=(const DatabaseWorker &) = delete;
+
+    // Runs `statement` on the worker thread; the rows come back on the caller's event loop.
+    QCoro::Task<SqlRows> run(SqlStatement statement);
+
+    // Runs any work with the open connection on the worker thread.
+    template <class T> QCoro::Task<T> withConnection(std::function<T(SqliteConnection &)> work);
+
+private:
+    SqliteConnection &connection();
+
+    QThreadPool m_pool;
+    Opener m_open;
+    std::unique_ptr<SqliteConnection> m_connection; // touched on the worker thread only
+    std::exception_ptr m_openError;                 // touched on the worker thread only
+};
+
+} // namespace velarin
+
+#include "database_worker_impl.h"

@@ -1,0 +1,55 @@
+#include "date_time_codec.h"
+
+#include <QRegularExpression>
+
+namespace velarin {
+namespace {
+
+const QRegularExpression &storedDateTimePattern() {
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^(\d{4})-(\d{2})-(\d{2}))"                                // date
+        R"((?:[ T](\d{2}):(\d{2})(?::(\d{2})(?:[.,](\d{1,9}))?)?)?)" // time, seconds, fraction
+        R"((?:(Z)|\s?([+-])(\d{2})(?::?(\d{2}))?)?$)"));             // Z or numeric offset
+    return pattern;
+}
+
+int captureInt(const QRegularExpressionMatch &match, int group) {
+    return match.capturedView(group).isEmpty() ? 0 : match.capturedView(group).toInt();
+}
+
+int fractionToMilliseconds(QStringView digits) {
+    if (digits.isEmpty())
+        return 0;
+    // Keep millisecond precision, rounding towards the earlier instant.
+    return digits.left(3).toString().leftJustified(3, QLatin1Char('0')).toInt();
+}
+
+} // namespace
+
+std::optional<QDateTime> parseStoredDateTime(QStringView text) {
+    const auto match = storedDateTimePattern().match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QDate date(captureInt(match, 1), captureInt(match, 2), captureInt(match, 3));
+    const QTime time(captureInt(match, 4), captureInt(match, 5), captureInt(match, 6),
+                     fractionToMilliseconds(match.capturedView(7)));
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    const QDateTime utc(date, time, Qt::UTC);
+    if (match.capturedView(9).isEmpty())
+        return utc;
+    const int sign = match.capturedView(9) == QLatin1String("-") ? -1 : 1;
+    const int offsetSeconds = sign * (captureInt(match, 10) * 3600 + captureInt(match, 11) * 60);
+    return utc.addSecs(-offsetSeconds).toLocalTime();
+}
+
+QString formatDateTime(const QDateTime &value) {
+    const QString text = value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    return value.timeSpec() == Qt::UTC ? text + QLatin1Char('Z') : text;
+}
+
+qint64 dateTimeToEpochMilliseconds(const QDateTime &value) {
+    return value.toMSecsSinceEpoch();
+}
+
+} // namespace velarin

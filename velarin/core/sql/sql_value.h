@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <variant>
+
+namespace velarin {
+
+// One SQLite value as it comes out of, or goes into, a statement.
+using SqlValue = std::variant<std::nullptr_t, qint64, double, QString, QByteArray>;
+
+QString sqlValueToText(const SqlValue &value);
+
+// A statement's text and the values bound to its "?" placeholders, in order.
+struct SqlStatement {
+    QString sql;
+    QList<SqlValue> bindings;
+};
+
+// One result row: values looked up by their result-column name.
+class SqlRow {
+public:
+    SqlRow() = default;
+    SqlRow(std::shared_ptr<const QStringList> names, QList<SqlValue> values);
+
+    // The value under `name`, or nullptr when the row has no such column.
+    const SqlValue *find(QStringView name) const;
+    const QStringList &names() const { return *m_names; }
+    const QList<SqlValue> &values() const { return m_values; }
+
+private:
+    std::shared_ptr<const QStringList> m_names = std::make_shared<const QStringList>();
+    QList<SqlValue> m_values;
+};
+
+using SqlRows = QList<SqlRow>;
+
+} // namespace velarin

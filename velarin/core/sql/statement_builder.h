@@ -1,0 +1,91 @@
+#pragma once
+
+#include "column_descriptor.h"
+#include "sql_value.h"
+#include "table_descriptor.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace velarin {
+
+// A fragment of SQL with the values bound to its placeholders. Identifiers are always quoted and
+// values are always bound: no value ever becomes part of the SQL text.
+class SqlExpression {
+public:
+    static SqlExpression column(const ColumnDescriptor &column);
+    static SqlExpression value(SqlValue value);
+
+    const QString &sql() const { return m_sql; }
+    const QList<SqlValue> &bindings() const { return m_bindings; }
+
+    SqlExpression operator==(const SqlExpression &other) const;
+    SqlExpression operator<=(const SqlExpression &other) const;
+    SqlExpression operator>=(const SqlExpression &other) const;
+    SqlExpression operator&&(const SqlExpression &other) const;
+    SqlExpression operator||(const SqlExpression &other) const;
+    SqlExpression like(const SqlExpression &pattern) const;
+
+private:
+    SqlExpression(QString sql, QList<SqlValue> bindings)
+        : m_sql(std::move(sql)), m_bindings(std::move(bindings)) {}
+    SqlExpression binary(QLatin1String op, const SqlExpression &other) const;
+
+    QString m_sql;
+    QList<SqlValue> m_bindings;
+
+    friend SqlExpression countDistinct(const SqlExpression &inner);
+};
+
+inline SqlExpression col(const ColumnDescriptor &column) {
+    return SqlExpression::column(column);
+}
+inline SqlExpression val(SqlValue value) {
+    return SqlExpression::value(std::move(value));
+}
+SqlExpression countDistinct(const SqlExpression &inner);
+
+// SELECT statements written from table descriptors. With no join the columns of a table are
+// selected as "table"."column"; in a joined statement each is selected
+// AS "table.column", the result name that `map` with a table prefix reads.
+class SelectBuilder {
+public:
+    explicit SelectBuilder(const TableDescriptor &from);
+
+    SelectBuilder &columnsOf(const TableDescriptor &table);
+    SelectBuilder &expression(const SqlExpression &expression, const QString &resultName);
+    SelectBuilder &innerJoin(const TableDescriptor &table, const SqlExpression &on);
+    SelectBuilder &where(const SqlExpression &condition);
+    SelectBuilder &groupBy(const SqlExpression &expression);
+    SelectBuilder &orderBy(const SqlExpression &expression, bool descending = false);
+    SelectBuilder &limit(qint64 limit, std::optional<qint64> offset = std::nullopt);
+
+    SqlStatement build() const;
+
+private:
+    struct Selected {
+        QString sql;
+        QList<SqlValue> bindings;
+        const ColumnDescriptor *column = nullptr;
+        QString resultName;
+    };
+    struct Clause {
+        QString sql;
+        QList<SqlValue> bindings;
+    };
+
+    QString selectedSql(const Selected &selected) const;
+
+    const TableDescriptor &m_from;
+    QList<Selected> m_selected;
+    QList<Clause> m_joins;
+    std::optional<SqlExpression> m_where;
+    QList<SqlExpression> m_groupBy;
+    QList<Clause> m_orderBy;
+    std::optional<qint64> m_limit;
+    std::optional<qint64> m_offset;
+};
+
+} // namespace velarin

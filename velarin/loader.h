@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+
+namespace velarin {
+
+class ProviderContainer;
+
+// The start-up sequence run before the UI: a fixed pause, then localization, settings, the
+// content database and analytics, strictly one after another.
+class Loader {
+public:
+    static constexpr std::chrono::milliseconds startupPause{2500};
+
+    explicit Loader(ProviderContainer &container, std::chrono::milliseconds pause = startupPause)
+        : m_container(container), m_pause(pause) {}
+
+    QCoro::Task<> initialize();
+
+private:
+    ProviderContainer &m_container;
+    std::chrono::milliseconds m_pause;
+};
+
+} // namespace velarin

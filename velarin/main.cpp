@@ -1,0 +1,42 @@
+#include "core/platform/window_manager.h"
+#include "core/providers/app_providers.h"
+#include "core/providers/provider_container.h"
+#include "loader.h"
+
+#include <QCoro/QCoroTask>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(VelarinPlugin)
+
+int main(int argc, char *argv[]) {
+    using namespace velarin;
+    QQuickWindow::setDefaultAlphaBuffer(true);
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("Norvath"));
+    QGuiApplication::setApplicationName(QStringLiteral("velarin"));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    ProviderContainer container;
+    AppProviders::setContainer(&container);
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.load(QUrl(QStringLiteral("qrc:/Velarin/DesktopApp.qml")));
+    auto *window = engine.rootObjects().isEmpty()
+                       ? nullptr
+                       : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!window)
+        return 1;
+
+    WindowManager windowManager(*window);
+    QCoro::connect(windowManager.prepareAndShow(), &app, [] {});
+
+    Loader loader(container);
+    QCoro::connect(loader.initialize(), &app,
+                   [&engine] { AppProviders::create(&engine, &engine)->setStarted(); });
+    return QGuiApplication::exec();
+}
