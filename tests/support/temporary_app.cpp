@@ -1,0 +1,62 @@
+#include "temporary_app.h"
+
+#include "core/services/path_service.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <sqlite3.h>
+
+namespace velarin::testing {
+
+TemporaryApp::TemporaryApp(const QString &assetRoot) : m_assetRoot(assetRoot) {
+    QVERIFY2(m_directory.isValid(), "cannot create a temporary directory");
+    makeContainer();
+}
+
+void TemporaryApp::makeContainer() {
+    m_container = std::make_unique<ProviderContainer>();
+    m_container->overrideWith(pathServiceProvider,
+                              std::make_unique<PathService>(m_directory.path(), m_assetRoot));
+}
+
+void TemporaryApp::restart() {
+    m_container.reset();
+    makeContainer();
+}
+
+QString TemporaryApp::documentPath(const QString &relativePath) const {
+    return QDir(m_directory.path()).filePath(relativePath);
+}
+
+void TemporaryApp::installDatabaseFromSql(const QString &sqlFilePath) {
+    QFile script(sqlFilePath);
+    if (!script.open(QIODevice::ReadOnly))
+        qFatal("cannot read SQL fixture %s", qPrintable(sqlFilePath));
+    executeSql(documentPath(QStringLiteral("main.db")), QString::fromUtf8(script.readAll()));
+}
+
+void TemporaryApp::installBundledDatabase() {
+    const QString target = documentPath(QStringLiteral("main.db"));
+    QFile::remove(target);
+    if (!QFile::copy(QStringLiteral(":/assets/databases/main.db"), target))
+        qFatal("cannot copy the bundled database");
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void executeSql(const QString &databasePath, const QString &sql) {
+    sqlite3 *db = nullptr;
+    if (sqlite3_open(QFile::encodeName(databasePath).constData(), &db) != SQLITE_OK)
+        qFatal("cannot open %s", qPrintable(databasePath));
+    char *error = nullptr;
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK)
+        qFatal("SQL fixture failed: %s", error);
+    sqlite3_close(db);
+}
+
+QString fixturePath(const QString &relativePath) {
+    return QDir(QStringLiteral(VELARIN_TEST_FIXTURES)).filePath(relativePath);
+}
+
+} // namespace velarin::testing

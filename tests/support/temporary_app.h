@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/providers/provider_container.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace velarin::testing {
+
+// A provider container whose documents directory is a fresh temporary folder, so each test
+// starts like a first installation.
+class TemporaryApp {
+public:
+    // `assetRoot` is where bundled assets are read from; the compiled-in assets by default.
+    explicit TemporaryApp(const QString &assetRoot = QStringLiteral(":/"));
+
+    ProviderContainer &container() { return *m_container; }
+    QString documentsDirectory() const { return m_directory.path(); }
+    QString documentPath(const QString &relativePath) const;
+
+    // Writes "main.db" into the documents directory from an SQL script.
+    void installDatabaseFromSql(const QString &sqlFilePath);
+    // Copies the bundled content database into the documents directory.
+    void installBundledDatabase();
+
+    // Replaces the container, keeping the files: the next start of the same installation.
+    void restart();
+
+private:
+    void makeContainer();
+
+    QString m_assetRoot;
+    QTemporaryDir m_directory;
+    std::unique_ptr<ProviderContainer> m_container;
+};
+
+// Runs SQL against a database file, outside the application's worker.
+void executeSql(const QString &databasePath, const QString &sql);
+
+// The directory that holds the test fixtures.
+QString fixturePath(const QString &relativePath);
+
+} // namespace velarin::testing

@@ -1,0 +1,133 @@
+#include "core/providers/provider_container.h"
+#include "features/enterpretations/presentation/providers/chapter_number_provider.h"
+
+#include <QTest>
+
+using namespace velarin;
+
+namespace {
+
+int serviceCreations = 0;
+int holderCreations = 0;
+int holderDestructions = 0;
+
+struct CountedService {
+    CountedService() { ++serviceCreations; }
+};
+
+struct CountedHolder {
+    explicit CountedHolder(qint64 key) : key(key) { ++holderCreations; }
+    ~CountedHolder() { ++holderDestructions; }
+    qint64 key;
+    int loads = 0;
+};
+
+const ServiceProvider<CountedService> countedServiceProvider{
+    "countedServiceProvider",
+    [](ProviderContainer &) { return std::make_unique<CountedService>(); }};
+
+const FamilyProvider<qint64, CountedHolder> countedFamily{
+    "countedFamily",
+    [](ProviderContainer &, const qint64 &key) { return std::make_unique<CountedHolder>(key); }};
+
+struct SelfDependent {};
+extern const ServiceProvider<SelfDependent> selfDependentProvider;
+const ServiceProvider<SelfDependent> selfDependentProvider{
+    "selfDependentProvider", [](ProviderContainer &container) {
+        container.read(selfDependentProvider);
+        return std::make_unique<SelfDependent>();
+    }};
+
+} // namespace
+
+class TestProviderContainer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { serviceCreations = holderCreations = holderDestructions = 0; }
+
+    void serviceIsCreatedOnFirstReadAndKept() {
+        ProviderContainer container;
+        QCOMPARE(serviceCreations, 0);
+        CountedService &first = container.read(countedServiceProvider);
+        CountedService &second = container.read(countedServiceProvider);
+        QCOMPARE(serviceCreations, 1);
+        QCOMPARE(&first, &second);
+    }
+
+    void eachContainerHasItsOwnServices() {
+        ProviderContainer a;
+        ProviderContainer b;
+        QVERIFY(&a.read(countedServiceProvider) != &b.read(countedServiceProvider));
+        QCOMPARE(serviceCreations, 2);
+    }
+
+    void overrideReplacesTheFactoryButNotAnExistingService() {
+        ProviderContainer container;
+        auto replacement = std::make_unique<CountedService>();
+        CountedService *expected = replacement.get();
+        container.overrideWith(countedServiceProvider, std::move(replacement));
+        QCOMPARE(&container.read(countedServiceProvider), expected);
+        QVERIFY_THROWS_EXCEPTION(
+            UsageError,
+            container.overrideWith(countedServiceProvider, std::make_unique<CountedService>()));
+    }
+
+    void aServiceThatReadsItselfFails() {
+        ProviderContainer container;
+        QVERIFY_THROWS_EXCEPTION(UsageError, container.read(selfDependentProvider));
+    }
+
+    void twoWatchersShareOneEntry() {
+        ProviderContainer container;
+        auto first = container.watch(countedFamily, qint64(2));
+        auto second = container.watch(countedFamily, qint64(2));
+        QCOMPARE(first.get(), second.get());
+        QCOMPARE(holderCreations, 1);
+        auto other = container.watch(countedFamily, qint64(3));
+        QVERIFY(other.get() != first.get());
+        QCOMPARE(container.liveEntries(countedFamily), std::size_t(2));
+    }
+
+    void entryIsDestroyedWhenTheLastWatcherLetsGo() {
+        ProviderContainer container;
+        auto first = container.watch(countedFamily, qint64(2));
+        auto second = container.watch(countedFamily, qint64(2));
+        first->loads = 3;
+        first.reset();
+        QCOMPARE(holderDestructions, 0);
+        second.reset();
+        QCOMPARE(holderDestructions, 1);
+        QCOMPARE(container.liveEntries(countedFamily), std::size_t(0));
+
+        auto fresh = container.watch(countedFamily, qint64(2));
+        QCOMPARE(holderCreations, 2);
+        QCOMPARE(fresh->loads, 0);
+    }
+
+    void aWatcherMayOutliveTheContainer() {
+        std::shared_ptr<CountedHolder> kept;
+        {
+            ProviderContainer container;
+            kept = container.watch(countedFamily, qint64(7));
+        }
+        QCOMPARE(holderDestructions, 0);
+        kept.reset();
+        QCOMPARE(holderDestructions, 1);
+    }
+
+    void chapterNumberStartsAtOneAndNotifies() {
+        ProviderContainer container;
+        IntegerState &chapterNumber = container.read(chapterNumberProvider);
+        QCOMPARE(chapterNumber.value(), 1);
+        int notifications = 0;
+        connect(&chapterNumber, &IntegerState::valueChanged, this, [&] { ++notifications; });
+        chapterNumber.setValue(2);
+        chapterNumber.setValue(2);
+        QCOMPARE(container.read(chapterNumberProvider).value(), 2);
+        QCOMPARE(notifications, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProviderContainer)
+#include "tst_provider_container.moc"
