@@ -30,10 +30,14 @@ SqliteConnection &DatabaseWorker::connection() {
 }
 
 QCoro::Task<SqlRows> DatabaseWorker::run(SqlStatement statement) {
-    co_return co_await withConnection<SqlRows>(
+    // Built outside the co_await expression: GCC 12 destroys temporaries of a co_await
+    // full-expression twice.
+    std::function<SqlRows(SqliteConnection &)> query =
         [statement = std::move(statement)](SqliteConnection &connection) {
             return connection.query(statement);
-        });
+        };
+    auto rows = withConnection<SqlRows>(std::move(query));
+    co_return co_await rows;
 }
 
 } // namespace velarin

@@ -1,0 +1,227 @@
+#include "core/services/database_service.h"
+#include "core/services/key_value_store.h"
+#include "core/services/storage_service.h"
+#include "core/sql/statement_builder.h"
+#include "support/await_task.h"
+#include "support/temporary_app.h"
+
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <sqlite3.h>
+
+using namespace velarin;
+using velarin::testing::awaitTask;
+using velarin::testing::executeSql;
+using velarin::testing::TemporaryApp;
+
+namespace {
+
+const QString versionKey = QStringLiteral("mainDBVersion");
+
+QByteArray fileBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray bundledBytes() {
+    return fileBytes(QStringLiteral(":/assets/databases/main.db"));
+}
+
+// A database that is not the bundled one, so a copy over it shows.
+void installMarkerDatabase(const QString &path) {
+    executeSql(path, QStringLiteral("CREATE TABLE marker (x INTEGER); PRAGMA user_version = 1;"));
+}
+
+qint64 countRows(TemporaryApp &app, const TableDescriptor &table) {
+    auto &database = app.container().read(databaseServiceProvider);
+    const SqlRows rows = awaitTask(database.worker().withConnection<SqlRows>(
+        [sql = QStringLiteral("SELECT COUNT(*) FROM \"%1\";").arg(table.aliasedName())](
+            SqliteConnection &connection) {
+            return connection.query({sql, {}});
+        }));
+    return std::get<qint64>(rows.first().values().first());
+}
+
+qint64 userVersionOf(TemporaryApp &app) {
+    auto &database = app.container().read(databaseServiceProvider);
+    return awaitTask(database.worker().withConnection<qint64>(
+        [](SqliteConnection &connection) { return connection.userVersion(); }));
+}
+
+} // namespace
+
+class TestDatabaseService : public QObject {
+    Q_OBJECT
+
+    StorageService &startStorage(TemporaryApp &app) {
+        auto &storage = app.container().read(storageServiceProvider);
+        awaitTask(storage.initialize());
+        return storage;
+    }
+
+private slots:
+    void firstStartCopy_data() {
+        QTest::addColumn<QVariant>("storedVersion"); // null: absent
+        QTest::addColumn<bool>("fileInPlace");
+        QTest::addColumn<bool>("expectCopy");
+        QTest::addColumn<qint64>("expectedVersion");
+        QTest::newRow("first start") << QVariant() << false << true << qint64(2);
+        QTest::newRow("first start over an old file") << QVariant() << true << true << qint64(2);
+        QTest::newRow("stored 1") << QVariant(qint64(1)) << true << true << qint64(2);
+        QTest::newRow("stored 2") << QVariant(qint64(2)) << true << false << qint64(2);
+        QTest::newRow("stored 5 after an update")
+            << QVariant(qint64(5)) << true << false << qint64(5);
+        QTest::newRow("stored 2 but file missing")
+            << QVariant(qint64(2)) << false << true << qint64(2);
+        QTest::newRow("stored 5 but file missing")
+            << QVariant(qint64(5)) << false << true << qint64(2);
+    }
+    void firstStartCopy() {
+        QFETCH(QVariant, storedVersion);
+        QFETCH(bool, fileInPlace);
+        QFETCH(bool, expectCopy);
+        QFETCH(qint64, expectedVersion);
+        TemporaryApp app;
+        const QString dbPath = app.documentPath(QStringLiteral("main.db"));
+        auto &storage = startStorage(app);
+        if (storedVersion.isValid())
+            awaitTask(storage.write(versionKey, storedVersion.toLongLong()));
+        if (fileInPlace)
+            installMarkerDatabase(dbPath);
+        const QByteArray before = fileBytes(dbPath);
+
+        awaitTask(app.container().read(databaseServiceProvider).initialize());
+
+        QCOMPARE(fileBytes(dbPath) == bundledBytes(), expectCopy);
+        if (!expectCopy)
+            QCOMPARE(fileBytes(dbPath), before);
+        QCOMPARE(storage.read<qint64>(versionKey, 1), expectedVersion);
+    }
+
+    void secondStartCopiesNothing() {
+        TemporaryApp app;
+        startStorage(app);
+        awaitTask(app.container().read(databaseServiceProvider).initialize());
+        const QString dbPath = app.documentPath(QStringLiteral("main.db"));
+        const QDateTime firstWrite = QFileInfo(dbPath).lastModified();
+        app.container().read(keyValueStoreProvider).flush();
+
+        app.restart();
+        startStorage(app);
+        QTest::qWait(20); // a copy would move the modification time
+        awaitTask(app.container().read(databaseServiceProvider).initialize());
+        QCOMPARE(QFileInfo(dbPath).lastModified(), firstWrite);
+    }
+
+    void missingAssetWritesNothing() {
+        QTemporaryDir emptyAssets;
+        TemporaryApp app(emptyAssets.path());
+        auto &storage = startStorage(app);
+        awaitTask(app.container().read(databaseServiceProvider).initialize());
+        QVERIFY(!QFile::exists(app.documentPath(QStringLiteral("main.db"))));
+        QCOMPARE(storage.read<qint64>(versionKey), std::nullopt);
+    }
+
+    void storedVersionOfAnotherTypeStopsQuietly() {
+        TemporaryApp app;
+        auto &storage = startStorage(app);
+        awaitTask(storage.write(versionKey, QStringLiteral("two")));
+        awaitTask(app.container().read(databaseServiceProvider).initialize());
+        QVERIFY(!QFile::exists(app.documentPath(QStringLiteral("main.db"))));
+        QCOMPARE(storage.read<QString>(versionKey), QStringLiteral("two"));
+    }
+
+    void unversionedFileGainsTablesAndKeepsRows() {
+        TemporaryApp app;
+        executeSql(app.documentPath(QStringLiteral("main.db")),
+                   QStringLiteral("CREATE TABLE \"languages\" (\"id\" INTEGER PRIMARY KEY, "
+                                  "\"name\" TEXT, \"iso_code\" TEXT, \"created_at\" TEXT, "
+                                  "\"updated_at\" TEXT);"
+                                  "INSERT INTO \"languages\" VALUES (1, '中文', 'zh', "
+                                  "'2023-05-01 00:00:00', '2023-05-01 00:00:00');"));
+        auto &database = app.container().read(databaseServiceProvider);
+        const SqlRows rows = awaitTask(database.select(
+            SelectBuilder(database.languages()).columnsOf(database.languages()).build()));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(database.languages().map(rows.first()).isoCode, "zh");
+        for (const TableDescriptor *table : database.allSchemaEntities())
+            QCOMPARE(countRows(app, *table), table == &database.languages() ? 1 : 0);
+        QCOMPARE(userVersionOf(app), DatabaseService::schemaVersion);
+    }
+
+    void missingFileOpensAsAnEmptyDatabase() {
+        TemporaryApp app;
+        auto &database = app.container().read(databaseServiceProvider);
+        const SqlRows rows = awaitTask(database.select(
+            SelectBuilder(database.chapters()).columnsOf(database.chapters()).build()));
+        QVERIFY(rows.isEmpty());
+        QCOMPARE(userVersionOf(app), DatabaseService::schemaVersion);
+    }
+
+    void foreignVersionFailsEveryStatement() {
+        TemporaryApp app;
+        executeSql(app.documentPath(QStringLiteral("main.db")),
+                   QStringLiteral("PRAGMA user_version = 7;"));
+        auto &database = app.container().read(databaseServiceProvider);
+        const SqlStatement statement =
+            SelectBuilder(database.chapters()).columnsOf(database.chapters()).build();
+        for (int attempt = 0; attempt < 2; ++attempt)
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, awaitTask(database.select(statement)));
+    }
+
+    void bundledDatabaseOpensAsIs() {
+        TemporaryApp app;
+        app.installBundledDatabase();
+        auto &database = app.container().read(databaseServiceProvider);
+        QCOMPARE(countRows(app, database.chapters()), 114);
+        QCOMPARE(countRows(app, database.verses()), 6236);
+        QCOMPARE(fileBytes(app.documentPath(QStringLiteral("main.db"))), bundledBytes());
+    }
+
+    void statementsRunOneAtATimeOffTheUiThread() {
+        TemporaryApp app;
+        auto &worker = app.container().read(databaseServiceProvider).worker();
+        QMutex mutex;
+        int running = 0;
+        int mostAtOnce = 0;
+        auto probe = [&](SqliteConnection &) {
+            {
+                QMutexLocker lock(&mutex);
+                mostAtOnce = std::max(mostAtOnce, ++running);
+            }
+            QThread::msleep(30);
+            QMutexLocker lock(&mutex);
+            --running;
+            return QThread::currentThread();
+        };
+        auto first = worker.withConnection<QThread *>(probe);
+        auto second = worker.withConnection<QThread *>(probe);
+        int uiTicks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] { ++uiTicks; });
+        ticker.start(5);
+        QThread *firstThread = awaitTask(std::move(first));
+        QThread *secondThread = awaitTask(std::move(second));
+        QVERIFY(firstThread != QThread::currentThread());
+        QCOMPARE(firstThread, secondThread);
+        QCOMPARE(mostAtOnce, 1);
+        QVERIFY2(uiTicks > 0, "the event loop must keep running while a statement runs");
+    }
+
+    void temporaryFilesGoToTheTemporaryDirectory() {
+        TemporaryApp app;
+        awaitTask(app.container().read(databaseServiceProvider).select({"SELECT 1;", {}}));
+        QCOMPARE(QDir::cleanPath(QFile::decodeName(sqlite3_temp_directory)),
+                 QDir::cleanPath(QDir::tempPath()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabaseService)
+#include "tst_database_service.moc"
