@@ -34,6 +34,8 @@ QCoro::Task<> LocalizationService::initialize() {
     const QString remembered = m_preferences.value(localeKey).value_or(QJsonValue()).toString();
     m_locale = supportedLocales().contains(remembered) ? remembered : supportedLocales().first();
     loadTable(m_locale);
+    if (remembered != m_locale)
+        m_preferences.setValue(localeKey, m_locale);
     co_return;
 }
 

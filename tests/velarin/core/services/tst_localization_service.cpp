@@ -4,6 +4,7 @@
 #include "support/temporary_app.h"
 
 #include <QCoro/QCoroTask>
+#include <QJsonValue>
 #include <QTest>
 
 using namespace velarin;
@@ -93,6 +94,8 @@ private slots:
         auto &localization = started(app);
         QCOMPARE(localization.locale(), "zh");
         QCOMPARE(localization.text(QStringLiteral("Juz_2")), "第2卷");
+        const auto stored = app.container().read(userDefaultsProvider).value("locale");
+        QCOMPARE(stored.value_or(QJsonValue()).toString(), "zh");
     }
 };
 
