@@ -1,0 +1,112 @@
+#include "core/services/key_value_store.h"
+#include "core/services/storage_service.h"
+#include "features/settings/data/models/font_size_settings.h"
+#include "features/settings/presentation/providers/font_size_provider.h"
+#include "support/await_task.h"
+#include "support/temporary_app.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace velarin;
+using velarin::testing::awaitTask;
+using velarin::testing::TemporaryApp;
+
+class TestFontSizeProvider : public QObject {
+    Q_OBJECT
+
+    FontSizeNotifier &started(TemporaryApp &app) {
+        awaitTask(app.container().read(storageServiceProvider).initialize());
+        return app.container().read(fontSizeProvider);
+    }
+
+    void storeRaw(TemporaryApp &app, const QJsonValue &value) {
+        auto &store = app.container().read(keyValueStoreProvider);
+        store.setValue(QStringLiteral("app-font_size_multiplier"), value);
+        store.flush();
+        app.restart();
+    }
+
+private slots:
+    void firstRunUsesTheDefault() {
+        TemporaryApp app;
+        auto &fontSize = started(app);
+        QCOMPARE(fontSize.multiplier(), 1.0);
+        QCOMPARE(FontSizeSettings::getIndexFromMultiplier(fontSize.multiplier()), 2);
+    }
+
+    void choosingByPositionStoresAndSurvivesARestart_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("expected");
+        QTest::addColumn<QString>("storedText");
+        QTest::newRow("0") << 0 << 0.7 << "0.7";
+        QTest::newRow("1") << 1 << 0.8 << "0.8";
+        QTest::newRow("2") << 2 << 1.0 << "1.0";
+        QTest::newRow("3") << 3 << 1.2 << "1.2";
+        QTest::newRow("4") << 4 << 1.4 << "1.4";
+        QTest::newRow("past the end") << 5 << 1.0 << "1.0";
+        QTest::newRow("before the start") << -1 << 1.0 << "1.0";
+    }
+    void choosingByPositionStoresAndSurvivesARestart() {
+        QFETCH(int, index);
+        QFETCH(double, expected);
+        QFETCH(QString, storedText);
+        TemporaryApp app;
+        auto &fontSize = started(app);
+        awaitTask(fontSize.setFontSizeByIndex(0 == index ? 4 : 0)); // start from another size
+        QSignalSpy changed(&fontSize, &FontSizeNotifier::multiplierChanged);
+        awaitTask(fontSize.setFontSizeByIndex(index));
+        QCOMPARE(fontSize.multiplier(), expected);
+        QCOMPARE(changed.count(), 1);
+        auto &storage = app.container().read(storageServiceProvider);
+        QCOMPARE(storage.read<QString>(QStringLiteral("font_size_multiplier")), storedText);
+
+        app.container().read(keyValueStoreProvider).flush();
+        app.restart();
+        QCOMPARE(started(app).multiplier(), expected);
+    }
+
+    void positionIsFoundOnlyForExactMultipliers_data() {
+        QTest::addColumn<double>("multiplier");
+        QTest::addColumn<int>("index");
+        QTest::newRow("0.7") << 0.7 << 0;
+        QTest::newRow("1.4") << 1.4 << 4;
+        QTest::newRow("1.1 is no choice") << 1.1 << -1;
+        QTest::newRow("nearly 0.8") << 0.8000001 << -1;
+    }
+    void positionIsFoundOnlyForExactMultipliers() {
+        QFETCH(double, multiplier);
+        QFETCH(int, index);
+        QCOMPARE(FontSizeSettings::getIndexFromMultiplier(multiplier), index);
+    }
+
+    void unusableStoredEntriesKeepTheDefault_data() {
+        QTest::addColumn<QJsonValue>("stored");
+        QTest::newRow("not a number") << QJsonValue(QStringLiteral("large"));
+        QTest::newRow("a JSON number, not a text") << QJsonValue(1.2);
+        QTest::newRow("empty text") << QJsonValue(QString());
+    }
+    void unusableStoredEntriesKeepTheDefault() {
+        QFETCH(QJsonValue, stored);
+        TemporaryApp app;
+        storeRaw(app, stored);
+        QCOMPARE(started(app).multiplier(), 1.0);
+    }
+
+    void storedTextIsTheShortestDecimalWithAPoint_data() {
+        QTest::addColumn<double>("multiplier");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0.7") << 0.7 << "0.7";
+        QTest::newRow("1") << 1.0 << "1.0";
+        QTest::newRow("2") << 2.0 << "2.0";
+        QTest::newRow("1.25") << 1.25 << "1.25";
+    }
+    void storedTextIsTheShortestDecimalWithAPoint() {
+        QFETCH(double, multiplier);
+        QFETCH(QString, text);
+        QCOMPARE(FontSizeNotifier::storedText(multiplier), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFontSizeProvider)
+#include "tst_font_size_provider.moc"

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QUrl>
+
+namespace velarin {
+
+enum class PlayerState { Stopped, Playing, Paused, Completed };
+
+// Plays one audio file at a time from a web address and reports what happens to it.
+class AudioPlayer : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Replaces the source and starts it from its beginning.
+    virtual QCoro::Task<> play(const QUrl &source) = 0;
+    // Replaces the source; it starts from its beginning at the next resume.
+    virtual QCoro::Task<> setSource(const QUrl &source) = 0;
+    virtual QCoro::Task<> resume() = 0;
+    virtual QCoro::Task<> pause() = 0;
+    virtual QCoro::Task<> stop() = 0;
+    // Stops and frees the current source.
+    virtual QCoro::Task<> release() = 0;
+
+signals:
+    // The current file has played to its end.
+    void completed();
+    void stateChanged(velarin::PlayerState state);
+    // The current source cannot be loaded or played; reported once per source.
+    void errorOccurred(const QString &message);
+};
+
+} // namespace velarin

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/providers/provider.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+namespace velarin {
+
+// Opens named routes without holding a view. The two navigators register themselves once the
+// master page is built: the content navigator, where every route is pushed, and the root
+// navigator, on which whole-window sheets open. A navigator is any object with the QML methods
+// pushNamed(route, argument), pushNamedAndRemoveAll(route, argument) and pop().
+class NavigationService : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Read from the provider container")
+    Q_PROPERTY(QObject *contentNavigator READ contentNavigator NOTIFY navigatorsChanged)
+    Q_PROPERTY(QObject *rootNavigator READ rootNavigator NOTIFY navigatorsChanged)
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE void registerNavigators(QObject *contentNavigator, QObject *rootNavigator);
+    QObject *contentNavigator() const { return m_contentNavigator; }
+    QObject *rootNavigator() const { return m_rootNavigator; }
+
+    // Pushes the route on the content navigator.
+    Q_INVOKABLE void pushNamed(const QString &route, const QVariant &argument = {});
+    // Pushes the route on the content navigator as its only page.
+    Q_INVOKABLE void pushNamedAndRemoveAll(const QString &route, const QVariant &argument = {});
+    // Closes the sheet open on the root navigator.
+    Q_INVOKABLE void popBottomSheet();
+
+signals:
+    void navigatorsChanged();
+
+private:
+    void call(QObject *navigator, const char *method, const QVariantList &arguments);
+
+    QPointer<QObject> m_contentNavigator;
+    QPointer<QObject> m_rootNavigator;
+};
+
+extern const ServiceProvider<NavigationService> navigationServiceProvider;
+
+} // namespace velarin
