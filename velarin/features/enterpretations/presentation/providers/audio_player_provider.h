@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/platform/audio_player.h"
+#include "core/providers/provider.h"
+#include "features/enterpretations/presentation/states/audio_player_state.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace velarin {
+
+class ProviderContainer;
+
+// The one recitation player: plays the verses of a range one after another, one file per
+// verse, and keeps which verse is heard.
+class AudioPlayerProvider : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Read from the provider container")
+    Q_PROPERTY(velarin::AudioPlayerState state READ state NOTIFY stateChanged)
+public:
+    AudioPlayerProvider(ProviderContainer &container, std::unique_ptr<AudioPlayer> player);
+
+    const AudioPlayerState &state() const { return m_state; }
+
+    // Restarts the current verse of the loaded range, or stops and starts another range.
+    QCoro::Task<> play(qint64 rangeId);
+    QCoro::Task<> pause();
+    QCoro::Task<> stop();
+    // For views: the same without waiting.
+    Q_INVOKABLE void playRange(qint64 rangeId);
+    Q_INVOKABLE void pauseRange();
+
+signals:
+    void stateChanged();
+
+private:
+    void setState(AudioPlayerState state);
+    QUrl playbackUrl(qint64 chapterNumber, qint64 verseNumber) const;
+    QCoro::Task<> resumeCurrentVerse();
+    QCoro::Task<> loadAndPlay(qint64 rangeId);
+    QCoro::Task<> playNextVerse();
+    void onStateChanged(PlayerState state);
+    void onError();
+
+    ProviderContainer &m_container;
+    std::unique_ptr<AudioPlayer> m_player;
+    AudioPlayerState m_state;
+};
+
+extern const ServiceProvider<AudioPlayerProvider> audioPlayerProvider;
+
+} // namespace velarin

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/providers/provider.h"
+#include "features/enterpretations/presentation/states/chapter_State.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace velarin {
+
+class ProviderContainer;
+
+// The state of one chapter: loads the chapter and its introduction at creation, then one
+// range per `loadNextRange` until a request returns none.
+class ChapterProvider : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Watched through ChapterWatch")
+    Q_PROPERTY(velarin::ChapterState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(qint64 chapterNumber READ chapterNumber CONSTANT)
+public:
+    ChapterProvider(ProviderContainer &container, qint64 chapterNumber);
+
+    const ChapterState &state() const { return m_state; }
+    qint64 chapterNumber() const { return m_chapterNumber; }
+
+    QCoro::Task<> load();
+    QCoro::Task<> loadNextRange();
+    // For views: asks for the next range without waiting.
+    Q_INVOKABLE void requestNextRange();
+
+signals:
+    void stateChanged();
+
+private:
+    void setState(ChapterState state);
+
+    ProviderContainer &m_container;
+    const qint64 m_chapterNumber;
+    ChapterState m_state;
+};
+
+extern const FamilyProvider<qint64, ChapterProvider> chapterProvider;
+
+} // namespace velarin

@@ -1,0 +1,61 @@
+#include "family_watch.h"
+
+#include "core/providers/app_providers.h"
+#include "core/providers/provider_container.h"
+
+namespace velarin {
+namespace {
+
+// The entry for `key`, or none for the empty key (a view not yet bound).
+template <class Key, class Holder>
+std::shared_ptr<QObject> entryFor(const FamilyProvider<Key, Holder> &family, const Key &key) {
+    if (key == Key())
+        return nullptr;
+    return AppProviders::container().watch(family, key);
+}
+
+} // namespace
+
+void FamilyWatch::hold(std::shared_ptr<QObject> holder) {
+    if (m_holder)
+        disconnect(m_holder.get(), nullptr, this, nullptr);
+    m_holder = std::move(holder);
+    if (m_holder)
+        connect(m_holder.get(), SIGNAL(stateChanged()), this, SIGNAL(stateChanged()));
+    emit holderChanged();
+    emit stateChanged();
+}
+
+void ChapterWatch::setChapterNumber(qint64 chapterNumber) {
+    if (chapterNumber == m_key)
+        return;
+    m_key = chapterNumber;
+    hold(entryFor(chapterProvider, m_key));
+    emit keyChanged();
+}
+
+void RangeWatch::setRangeId(qint64 rangeId) {
+    if (rangeId == m_key)
+        return;
+    m_key = rangeId;
+    hold(entryFor(rangeProvider, m_key));
+    emit keyChanged();
+}
+
+void SearchWatch::setQuery(const QString &query) {
+    if (query == m_key)
+        return;
+    m_key = query;
+    hold(entryFor(searchProvider, m_key));
+    emit keyChanged();
+}
+
+void VersesWatch::setRangeId(qint64 rangeId) {
+    if (rangeId == m_key)
+        return;
+    m_key = rangeId;
+    hold(entryFor(versesProvider, m_key));
+    emit keyChanged();
+}
+
+} // namespace velarin

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "chapter_provider.h"
+#include "range_provider.h"
+#include "search_provider.h"
+#include "verses_provider.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace velarin {
+
+// A view's hold on one entry of a family: while the element exists it keeps the entry for its
+// key alive; destroying the last element that holds a key disposes the entry.
+class FamilyWatch : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+signals:
+    void holderChanged();
+    void stateChanged();
+
+protected:
+    void hold(std::shared_ptr<QObject> holder);
+    QObject *heldObject() const { return m_holder.get(); }
+
+private:
+    std::shared_ptr<QObject> m_holder;
+};
+
+// ChapterWatch { chapterNumber: 2 }
+class ChapterWatch : public FamilyWatch {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(qint64 chapterNumber READ chapterNumber WRITE setChapterNumber NOTIFY keyChanged)
+    Q_PROPERTY(velarin::ChapterProvider *holder READ holder NOTIFY holderChanged)
+    Q_PROPERTY(velarin::ChapterState state READ state NOTIFY stateChanged)
+public:
+    using FamilyWatch::FamilyWatch;
+    qint64 chapterNumber() const { return m_key; }
+    void setChapterNumber(qint64 chapterNumber);
+    ChapterProvider *holder() const { return static_cast<ChapterProvider *>(heldObject()); }
+    ChapterState state() const { return holder() ? holder()->state() : ChapterState(); }
+signals:
+    void keyChanged();
+
+private:
+    qint64 m_key = 0;
+};
+
+// RangeWatch { rangeId: 12 }
+class RangeWatch : public FamilyWatch {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(qint64 rangeId READ rangeId WRITE setRangeId NOTIFY keyChanged)
+    Q_PROPERTY(velarin::RangeProvider *holder READ holder NOTIFY holderChanged)
+    Q_PROPERTY(velarin::RangeState state READ state NOTIFY stateChanged)
+public:
+    using FamilyWatch::FamilyWatch;
+    qint64 rangeId() const { return m_key; }
+    void setRangeId(qint64 rangeId);
+    RangeProvider *holder() const { return static_cast<RangeProvider *>(heldObject()); }
+    RangeState state() const { return holder() ? holder()->state() : RangeState(); }
+signals:
+    void keyChanged();
+
+private:
+    qint64 m_key = 0;
+};
+
+// SearchWatch { query: "真主" }
+class SearchWatch : public FamilyWatch {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY keyChanged)
+    Q_PROPERTY(velarin::SearchProvider *holder READ holder NOTIFY holderChanged)
+    Q_PROPERTY(velarin::SearchState state READ state NOTIFY stateChanged)
+public:
+    using FamilyWatch::FamilyWatch;
+    QString query() const { return m_key; }
+    void setQuery(const QString &query);
+    SearchProvider *holder() const { return static_cast<SearchProvider *>(heldObject()); }
+    SearchState state() const { return holder() ? holder()->state() : SearchState(); }
+signals:
+    void keyChanged();
+
+private:
+    QString m_key;
+};
+
+// VersesWatch { rangeId: 12 }
+class VersesWatch : public FamilyWatch {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(qint64 rangeId READ rangeId WRITE setRangeId NOTIFY keyChanged)
+    Q_PROPERTY(velarin::VersesProvider *holder READ holder NOTIFY holderChanged)
+    Q_PROPERTY(velarin::VersesState state READ state NOTIFY stateChanged)
+public:
+    using FamilyWatch::FamilyWatch;
+    qint64 rangeId() const { return m_key; }
+    void setRangeId(qint64 rangeId);
+    VersesProvider *holder() const { return static_cast<VersesProvider *>(heldObject()); }
+    VersesState state() const { return holder() ? holder()->state() : VersesState(); }
+signals:
+    void keyChanged();
+
+private:
+    qint64 m_key = 0;
+};
+
+} // namespace velarin

@@ -1,0 +1,70 @@
+#include "range_provider.h"
+
+#include "core/async/detached_task.h"
+#include "core/providers/provider_container.h"
+#include "features/enterpretations/domain/repositories/range_repository.h"
+
+#include <QPointer>
+
+namespace velarin {
+
+const FamilyProvider<qint64, RangeProvider> rangeProvider{
+    "rangeProvider", [](ProviderContainer &container, const qint64 &rangeId) {
+        return std::make_unique<RangeProvider>(container, rangeId);
+    }};
+
+RangeProvider::RangeProvider(ProviderContainer &container, qint64 rangeId)
+    : m_container(container), m_rangeId(rangeId) {
+    startDetached(load(), QStringLiteral("Loading range %1").arg(rangeId));
+}
+
+void RangeProvider::setState(RangeState state) {
+    m_state = std::move(state);
+    emit stateChanged();
+}
+
+QCoro::Task<> RangeProvider::load() {
+    QPointer<RangeProvider> self(this);
+    setState(m_state.copyWith({.loading = true}));
+    auto &ranges = m_container.read(rangeRepositoryProvider);
+    const qint64 id = m_rangeId;
+    const Range range = co_await ranges.getSingle(id);
+    if (!self)
+        co_return;
+    setState(m_state.copyWith({.range = range, .loading = false}));
+    const qint64 chapterNumber = range.chapterNumber;
+    const QList<Range> chapterRanges = co_await ranges.getChapterRanges(chapterNumber);
+    if (!self)
+        co_return;
+    setState(m_state.copyWith({.chapterRanges = chapterRanges}));
+}
+
+qsizetype RangeProvider::currentPosition() const {
+    if (!m_state.range)
+        return -1;
+    const auto &all = m_state.chapterRanges;
+    for (qsizetype i = 0; i < all.size(); ++i)
+        if (all[i].id == m_state.range->id)
+            return i;
+    return -1;
+}
+
+bool RangeProvider::hasPrevRange() const { return getPrevRangeId().has_value(); }
+
+bool RangeProvider::hasNextRange() const { return getNextRangeId().has_value(); }
+
+std::optional<qint64> RangeProvider::getPrevRangeId() const {
+    const qsizetype position = currentPosition();
+    if (position <= 0)
+        return std::nullopt;
+    return m_state.chapterRanges[position - 1].id;
+}
+
+std::optional<qint64> RangeProvider::getNextRangeId() const {
+    const qsizetype position = currentPosition();
+    if (position < 0 || position + 1 >= m_state.chapterRanges.size())
+        return std::nullopt;
+    return m_state.chapterRanges[position + 1].id;
+}
+
+} // namespace velarin

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/providers/provider.h"
+#include "features/enterpretations/presentation/states/search_state.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace velarin {
+
+class ProviderContainer;
+
+// The results of one search text: the count once, before the first match, then one matching
+// range per `load` until a request returns none.
+class SearchProvider : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Watched through SearchWatch")
+    Q_PROPERTY(velarin::SearchState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(QString query READ query CONSTANT)
+public:
+    SearchProvider(ProviderContainer &container, QString query);
+
+    const SearchState &state() const { return m_state; }
+    const QString &query() const { return m_query; }
+
+    QCoro::Task<> load();
+    // For views: asks for the next match without waiting.
+    Q_INVOKABLE void requestMore();
+
+signals:
+    void stateChanged();
+
+private:
+    void setState(SearchState state);
+
+    ProviderContainer &m_container;
+    const QString m_query;
+    SearchState m_state;
+};
+
+extern const FamilyProvider<QString, SearchProvider> searchProvider;
+
+} // namespace velarin

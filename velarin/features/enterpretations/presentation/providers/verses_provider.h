@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/providers/provider.h"
+#include "features/enterpretations/presentation/states/verses_state.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace velarin {
+
+class ProviderContainer;
+
+// The Arabic verses of one range, read once at creation.
+class VersesProvider : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Watched through VersesWatch")
+    Q_PROPERTY(velarin::VersesState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(qint64 rangeId READ rangeId CONSTANT)
+public:
+    VersesProvider(ProviderContainer &container, qint64 rangeId);
+
+    const VersesState &state() const { return m_state; }
+    qint64 rangeId() const { return m_rangeId; }
+
+    QCoro::Task<> load();
+
+signals:
+    void stateChanged();
+
+private:
+    ProviderContainer &m_container;
+    const qint64 m_rangeId;
+    VersesState m_state;
+};
+
+extern const FamilyProvider<qint64, VersesProvider> versesProvider;
+
+} // namespace velarin

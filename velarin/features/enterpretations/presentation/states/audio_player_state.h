@@ -1,0 +1,49 @@
+#pragma once
+
+#include "features/enterpretations/data/models/verse.h"
+#include "features/enterpretations/presentation/view_values.h"
+
+#include <QList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace velarin {
+
+// The one recitation player: which range's verses are loaded, which verse is heard.
+class AudioPlayerState {
+    Q_GADGET
+    QML_VALUE_TYPE(audioPlayerState)
+    Q_PROPERTY(qint64 rangeId READ rangeIdForView)
+    Q_PROPERTY(bool hasRange READ hasRange)
+    Q_PROPERTY(bool loading MEMBER loading)
+    Q_PROPERTY(QVariantList verses READ versesForView)
+    Q_PROPERTY(qint64 chapterNumber MEMBER chapterNumber)
+    Q_PROPERTY(qint64 currentVerseNumber MEMBER currentVerseNumber)
+    Q_PROPERTY(bool isPlaying MEMBER isPlaying)
+public:
+    struct Changes {
+        std::optional<qint64> chapterNumber;
+        std::optional<qint64> currentVerseNumber;
+        std::optional<bool> isPlaying;
+        std::optional<bool> loading;
+        std::optional<qint64> rangeId;
+        std::optional<QList<Verse>> verses;
+    };
+
+    std::optional<qint64> rangeId; // none until a range is chosen, 0 after a stop
+    bool loading = false;
+    QList<Verse> verses;
+    qint64 chapterNumber = 0;
+    qint64 currentVerseNumber = 0;
+    bool isPlaying = false;
+
+    AudioPlayerState copyWith(const Changes &changes) const;
+    bool operator==(const AudioPlayerState &other) const;
+
+    bool hasRange() const { return rangeId.has_value(); }
+    qint64 rangeIdForView() const { return rangeId.value_or(0); }
+    QVariantList versesForView() const { return toViewList(verses); }
+};
+
+} // namespace velarin

@@ -1,0 +1,16 @@
+#include "range_state.h"
+
+namespace velarin {
+
+RangeState RangeState::copyWith(const Changes &changes) const {
+    RangeState copy = *this;
+    if (changes.range)
+        copy.range = changes.range;
+    if (changes.chapterRanges)
+        copy.chapterRanges = *changes.chapterRanges;
+    if (changes.loading)
+        copy.loading = *changes.loading;
+    return copy;
+}
+
+} // namespace velarin
