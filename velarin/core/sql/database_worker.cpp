@@ -30,10 +30,13 @@ SqliteConnection &DatabaseWorker::connection() {
 }
 
 QCoro::Task<SqlRows> DatabaseWorker::run(SqlStatement statement) {
-    co_return co_await withConnection<SqlRows>(
+    // Built before the co_await: GCC 12 destroys a lambda (or any brace-initialised temporary)
+    // written inside a co_await expression twice, which freed the statement under the worker.
+    std::function<SqlRows(SqliteConnection &)> query =
         [statement = std::move(statement)](SqliteConnection &connection) {
             return connection.query(statement);
-        });
+        };
+    co_return co_await withConnection<SqlRows>(std::move(query));
 }
 
 } // namespace velarin
