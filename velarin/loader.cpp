@@ -7,11 +7,17 @@
 #include "core/services/storage_service.h"
 
 #include <QCoro/QCoroTimer>
+#include <QTimer>
 
 namespace velarin {
 
 QCoro::Task<> Loader::initialize() {
-    co_await QCoro::sleepFor(m_pause);
+    // A precise timer: a coarse one may fire up to 5 % early, and the UI must never start early.
+    QTimer pause;
+    pause.setTimerType(Qt::PreciseTimer);
+    pause.setSingleShot(true);
+    pause.start(m_pause);
+    co_await qCoro(pause).waitForTimeout();
     co_await m_container.read(localizationServiceProvider).initialize();
     co_await m_container.read(storageServiceProvider).initialize();
     co_await m_container.read(databaseServiceProvider).initialize();

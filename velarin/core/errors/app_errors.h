@@ -37,6 +37,12 @@ public:
     using AppError::AppError;
 };
 
+// A text that should hold a number or an address does not, or holds one out of range.
+class FormatError : public AppError {
+public:
+    using AppError::AppError;
+};
+
 // A value that must be set once was read before it was set, or set twice.
 class UsageError : public AppError {
 public:

@@ -11,7 +11,10 @@ QString quoteIdentifier(QStringView identifier) {
 ColumnDescriptor::ColumnDescriptor(QString tableName, QString name, ColumnType type, bool optional,
                                    bool autoIncrement)
     : m_tableName(std::move(tableName)), m_name(std::move(name)), m_type(type),
-      m_optional(optional), m_autoIncrement(autoIncrement) {}
+      m_optional(optional), m_autoIncrement(autoIncrement),
+      m_qualifiedSql(quoteIdentifier(m_tableName) + QLatin1Char('.') + quoteIdentifier(m_name)),
+      m_resultName(m_tableName + QLatin1Char('.') + m_name),
+      m_aliasedSql(m_qualifiedSql + QLatin1String(" AS ") + quoteIdentifier(m_resultName)) {}
 
 QString ColumnDescriptor::constraint() const {
     return m_autoIncrement ? QStringLiteral("PRIMARY KEY AUTOINCREMENT") : QString();
@@ -25,14 +28,6 @@ QString ColumnDescriptor::definition() const {
     if (const QString extra = constraint(); !extra.isEmpty())
         text += QLatin1Char(' ') + extra;
     return text;
-}
-
-QString ColumnDescriptor::qualifiedSql() const {
-    return quoteIdentifier(m_tableName) + QLatin1Char('.') + quoteIdentifier(m_name);
-}
-
-QString ColumnDescriptor::resultName() const {
-    return m_tableName + QLatin1Char('.') + m_name;
 }
 
 } // namespace velarin

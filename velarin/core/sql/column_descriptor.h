@@ -23,9 +23,11 @@ public:
     // Quoted name, type name, NULL or NOT NULL, then the constraint: "id" INTEGER NOT NULL ...
     QString definition() const;
     // "table"."column", as written in every generated statement.
-    QString qualifiedSql() const;
+    const QString &qualifiedSql() const { return m_qualifiedSql; }
     // table.column, the result name of this column in a joined query.
-    QString resultName() const;
+    const QString &resultName() const { return m_resultName; }
+    // "table"."column" AS "table.column", as a joined query selects it.
+    const QString &aliasedSql() const { return m_aliasedSql; }
 
 private:
     QString m_tableName;
@@ -33,6 +35,10 @@ private:
     ColumnType m_type;
     bool m_optional;
     bool m_autoIncrement;
+    // Written once: statements are built from them on every query.
+    QString m_qualifiedSql;
+    QString m_resultName;
+    QString m_aliasedSql;
 };
 
 QString quoteIdentifier(QStringView identifier);

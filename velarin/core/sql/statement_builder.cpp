@@ -92,9 +92,9 @@ SelectBuilder &SelectBuilder::limit(qint64 limit, std::optional<qint64> offset) 
 }
 
 QString SelectBuilder::selectedSql(const Selected &selected) const {
-    const bool named = !m_joins.isEmpty() || !selected.column;
-    return named ? selected.sql + QStringLiteral(" AS ") + quoteIdentifier(selected.resultName)
-                 : selected.sql;
+    if (selected.column)
+        return m_joins.isEmpty() ? selected.sql : selected.column->aliasedSql();
+    return selected.sql + QStringLiteral(" AS ") + quoteIdentifier(selected.resultName);
 }
 
 SqlStatement SelectBuilder::build() const {
@@ -131,11 +131,13 @@ SqlStatement SelectBuilder::build() const {
         sql += QStringLiteral(" ORDER BY ") + orders.join(QStringLiteral(", "));
     }
     if (m_limit) {
-        sql += QStringLiteral(" LIMIT ?");
-        statement.bindings.append(*m_limit);
+        const SqlExpression limit = val(*m_limit);
+        sql += QStringLiteral(" LIMIT ") + limit.sql();
+        statement.bindings += limit.bindings();
         if (m_offset) {
-            sql += QStringLiteral(" OFFSET ?");
-            statement.bindings.append(*m_offset);
+            const SqlExpression offset = val(*m_offset);
+            sql += QStringLiteral(" OFFSET ") + offset.sql();
+            statement.bindings += offset.bindings();
         }
     }
     statement.sql = sql + QLatin1Char(';');

@@ -20,9 +20,8 @@ const ServiceProvider<AudioPlayerProvider> audioPlayerProvider{
 AudioPlayerProvider::AudioPlayerProvider(ProviderContainer &container,
                                          std::unique_ptr<AudioPlayer> player)
     : m_container(container), m_player(std::move(player)) {
-    connect(m_player.get(), &AudioPlayer::completed, this, [this] {
-        startDetached(playNextVerse(), QStringLiteral("Playing the next verse"));
-    });
+    connect(m_player.get(), &AudioPlayer::completed, this,
+            [this] { startDetached(playNextVerse(), QStringLiteral("Playing the next verse")); });
     connect(m_player.get(), &AudioPlayer::stateChanged, this, &AudioPlayerProvider::onStateChanged);
     connect(m_player.get(), &AudioPlayer::errorOccurred, this, &AudioPlayerProvider::onError);
 }
@@ -33,7 +32,8 @@ void AudioPlayerProvider::setState(AudioPlayerState state) {
 }
 
 QUrl AudioPlayerProvider::playbackUrl(qint64 chapterNumber, qint64 verseNumber) const {
-    return QUrl(m_container.read(verseRepositoryProvider).getPlaybackUrl(chapterNumber, verseNumber));
+    return QUrl(
+        m_container.read(verseRepositoryProvider).getPlaybackUrl(chapterNumber, verseNumber));
 }
 
 QCoro::Task<> AudioPlayerProvider::play(qint64 rangeId) {
@@ -69,7 +69,9 @@ QCoro::Task<> AudioPlayerProvider::loadAndPlay(qint64 rangeId) {
     co_await m_player->play(source);
 }
 
-QCoro::Task<> AudioPlayerProvider::pause() { co_await m_player->pause(); }
+QCoro::Task<> AudioPlayerProvider::pause() {
+    co_await m_player->pause();
+}
 
 QCoro::Task<> AudioPlayerProvider::stop() {
     co_await m_player->release();

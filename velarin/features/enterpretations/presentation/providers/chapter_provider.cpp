@@ -54,7 +54,8 @@ QCoro::Task<> ChapterProvider::loadNextRange() {
 }
 
 void ChapterProvider::requestNextRange() {
-    startDetached(loadNextRange(), QStringLiteral("Loading a range of chapter %1").arg(m_chapterNumber));
+    startDetached(loadNextRange(),
+                  QStringLiteral("Loading a range of chapter %1").arg(m_chapterNumber));
 }
 
 } // namespace velarin

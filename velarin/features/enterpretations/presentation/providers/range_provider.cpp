@@ -49,9 +49,13 @@ qsizetype RangeProvider::currentPosition() const {
     return -1;
 }
 
-bool RangeProvider::hasPrevRange() const { return getPrevRangeId().has_value(); }
+bool RangeProvider::hasPrevRange() const {
+    return getPrevRangeId().has_value();
+}
 
-bool RangeProvider::hasNextRange() const { return getNextRangeId().has_value(); }
+bool RangeProvider::hasNextRange() const {
+    return getNextRangeId().has_value();
+}
 
 std::optional<qint64> RangeProvider::getPrevRangeId() const {
     const qsizetype position = currentPosition();

@@ -15,8 +15,8 @@ AudioPlayerState AudioPlayerState::copyWith(const Changes &changes) const {
 
 bool AudioPlayerState::operator==(const AudioPlayerState &other) const {
     return rangeId == other.rangeId && loading == other.loading && verses == other.verses &&
-           chapterNumber == other.chapterNumber &&
-           currentVerseNumber == other.currentVerseNumber && isPlaying == other.isPlaying;
+           chapterNumber == other.chapterNumber && currentVerseNumber == other.currentVerseNumber &&
+           isPlaying == other.isPlaying;
 }
 
 } // namespace velarin

@@ -23,12 +23,12 @@ class AudioPlayerState {
     Q_PROPERTY(bool isPlaying MEMBER isPlaying)
 public:
     struct Changes {
-        std::optional<qint64> chapterNumber;
-        std::optional<qint64> currentVerseNumber;
-        std::optional<bool> isPlaying;
-        std::optional<bool> loading;
-        std::optional<qint64> rangeId;
-        std::optional<QList<Verse>> verses;
+        std::optional<qint64> chapterNumber{};
+        std::optional<qint64> currentVerseNumber{};
+        std::optional<bool> isPlaying{};
+        std::optional<bool> loading{};
+        std::optional<qint64> rangeId{};
+        std::optional<QList<Verse>> verses{};
     };
 
     std::optional<qint64> rangeId; // none until a range is chosen, 0 after a stop

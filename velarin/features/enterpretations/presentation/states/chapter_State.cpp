@@ -19,8 +19,7 @@ ChapterState ChapterState::copyWith(const Changes &changes) const {
 bool ChapterState::operator==(const ChapterState &other) const {
     return chapter == other.chapter && chapterIntroduction == other.chapterIntroduction &&
            ranges == other.ranges && limit == other.limit && offset == other.offset &&
-           loading == other.loading && rangesLoading == other.rangesLoading &&
-           isEnd == other.isEnd;
+           loading == other.loading && rangesLoading == other.rangesLoading && isEnd == other.isEnd;
 }
 
 } // namespace velarin

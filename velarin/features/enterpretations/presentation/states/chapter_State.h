@@ -27,13 +27,13 @@ class ChapterState {
     Q_PROPERTY(bool isEnd MEMBER isEnd)
 public:
     struct Changes {
-        std::optional<Chapter> chapter;
-        std::optional<ChapterIntroduction> chapterIntroduction;
-        std::optional<QList<Range>> ranges;
-        std::optional<qint64> offset;
-        std::optional<bool> loading;
-        std::optional<bool> rangesLoading;
-        std::optional<bool> isEnd;
+        std::optional<Chapter> chapter{};
+        std::optional<ChapterIntroduction> chapterIntroduction{};
+        std::optional<QList<Range>> ranges{};
+        std::optional<qint64> offset{};
+        std::optional<bool> loading{};
+        std::optional<bool> rangesLoading{};
+        std::optional<bool> isEnd{};
     };
 
     std::optional<Chapter> chapter;

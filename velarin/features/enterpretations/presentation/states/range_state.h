@@ -20,9 +20,9 @@ class RangeState {
     Q_PROPERTY(bool loading MEMBER loading)
 public:
     struct Changes {
-        std::optional<Range> range;
-        std::optional<QList<Range>> chapterRanges;
-        std::optional<bool> loading;
+        std::optional<Range> range{};
+        std::optional<QList<Range>> chapterRanges{};
+        std::optional<bool> loading{};
     };
 
     std::optional<Range> range;

@@ -22,11 +22,11 @@ class SearchState {
     Q_PROPERTY(bool isEnd MEMBER isEnd)
 public:
     struct Changes {
-        std::optional<QList<Range>> ranges;
-        std::optional<qint64> count;
-        std::optional<qint64> offset;
-        std::optional<bool> rangesLoading;
-        std::optional<bool> isEnd;
+        std::optional<QList<Range>> ranges{};
+        std::optional<qint64> count{};
+        std::optional<qint64> offset{};
+        std::optional<bool> rangesLoading{};
+        std::optional<bool> isEnd{};
     };
 
     QList<Range> ranges;

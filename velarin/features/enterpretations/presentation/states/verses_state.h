@@ -17,7 +17,7 @@ class VersesState {
     Q_PROPERTY(QVariantList verses READ versesForView)
 public:
     struct Changes {
-        std::optional<QList<Verse>> verses;
+        std::optional<QList<Verse>> verses{};
     };
 
     QList<Verse> verses;

@@ -1,0 +1,225 @@
+// Times each content-access operation end to end (event loop, database worker, models) against
+// the same SQL run through the SQLite C API on the calling thread, on the shipped database.
+// Prints the median of each, their ratio, and finally the worst ratio. Run a release build by hand.
+
+#include "core/providers/provider_container.h"
+#include "core/services/database_service.h"
+#include "core/services/path_service.h"
+#include "features/enterpretations/data/repositories/content_statements.h"
+#include "features/enterpretations/domain/repositories/range_repository.h"
+#include "features/enterpretations/domain/repositories/verse_repository.h"
+#include "raw_statement_runner.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+using namespace velarin;
+using namespace velarin::bench;
+
+namespace {
+
+using Run = std::function<void()>;
+
+// One operation, run through the repository and through the raw C API.
+struct Comparison {
+    QString name;
+    Run repository;
+    Run raw;
+};
+
+constexpr qint64 budgetPerSideNs = 300'000'000;
+constexpr qint64 minimumRounds = 15;
+constexpr qint64 maximumRounds = 2000;
+
+qint64 timeOnce(const Run &run) {
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return timer.nsecsElapsed();
+}
+
+double medianMicroseconds(QList<qint64> samples) {
+    std::sort(samples.begin(), samples.end());
+    const qsizetype middle = samples.size() / 2;
+    const double median =
+        samples.size() % 2 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2.0;
+    return median / 1000.0;
+}
+
+void print(const QString &name, double value, const char *unit) {
+    std::printf("%s: %.3f %s\n", qPrintable(name), value, unit);
+    std::fflush(stdout);
+}
+
+// Alternates the two sides so that both meet the same caches; prints both medians and their
+// ratio, and returns the ratio.
+double compare(const Comparison &comparison) {
+    for (int warmUp = 0; warmUp < 3; ++warmUp) {
+        comparison.repository();
+        comparison.raw();
+    }
+    const qint64 rounds =
+        std::clamp(budgetPerSideNs / std::max<qint64>(1, timeOnce(comparison.repository)),
+                   minimumRounds, maximumRounds);
+    QList<qint64> repositorySamples;
+    QList<qint64> rawSamples;
+    for (qint64 round = 0; round < rounds; ++round) {
+        repositorySamples.append(timeOnce(comparison.repository));
+        rawSamples.append(timeOnce(comparison.raw));
+    }
+    const double repository = medianMicroseconds(repositorySamples);
+    const double raw = medianMicroseconds(rawSamples);
+    print(comparison.name + QStringLiteral("_repository"), repository, "us");
+    print(comparison.name + QStringLiteral("_raw"), raw, "us");
+    print(comparison.name + QStringLiteral("_ratio"), repository / raw, "x");
+    return repository / raw;
+}
+
+// What any trip to a worker thread and back to the event loop costs on this machine, without
+// the database layer: post to a one-thread pool, post back, leave the nested loop.
+double bareRoundTripMicroseconds() {
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    pool.setExpiryTimeout(-1);
+    QObject receiver;
+    const Run roundTrip = [&] {
+        QEventLoop loop;
+        pool.start([&] {
+            QMetaObject::invokeMethod(
+                &receiver, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+        });
+        loop.exec();
+    };
+    QList<qint64> samples;
+    for (int round = 0; round < 2000; ++round)
+        samples.append(timeOnce(roundTrip));
+    return medianMicroseconds(samples);
+}
+
+class ContentAccessBenchmark {
+public:
+    ContentAccessBenchmark(ProviderContainer &container, RawStatementRunner &raw)
+        : m_db(container.read(databaseServiceProvider)), m_statements(m_db),
+          m_ranges(container.read(rangeRepositoryProvider)),
+          m_verses(container.read(verseRepositoryProvider)), m_raw(raw) {}
+
+    QList<Comparison> operations() {
+        constexpr qint64 throneChapter = 2;
+        constexpr qint64 throneVerse = 255;
+        const qint64 throneRange =
+            QCoro::waitFor(m_ranges.getVerseRangeId(throneChapter, throneVerse));
+        QList<Comparison> operations{
+            readingChapterTwo(),
+            against(
+                QStringLiteral("range_get_single"),
+                [=, this] { return m_ranges.getSingle(throneRange); },
+                m_statements.range(throneRange)),
+            against(
+                QStringLiteral("range_get_chapter_ranges_2"),
+                [this] { return m_ranges.getChapterRanges(2); }, m_statements.chapterRanges(2)),
+            against(
+                QStringLiteral("range_get_verse_range_id_2_255"),
+                [this] { return m_ranges.getVerseRangeId(throneChapter, throneVerse); },
+                m_statements.verse(throneChapter, throneVerse)),
+            against(
+                QStringLiteral("verse_get"), [=, this] { return m_verses.get(throneRange); },
+                m_statements.rangeVerses(throneRange)),
+        };
+        operations += searching(QStringLiteral("arabic"), QStringLiteral("الرحمن"));
+        operations += searching(QStringLiteral("chinese"), QStringLiteral("骆驼"));
+        operations += searching(QStringLiteral("empty"), QString());
+        return operations;
+    }
+
+    // The cost of one trip to the worker and back, for reading the small figures.
+    Comparison threadHop() {
+        const SqlStatement trivial{QStringLiteral("SELECT 1;"), {}};
+        return against(
+            QStringLiteral("thread_hop_select_1"), [this, trivial] { return m_db.select(trivial); },
+            trivial);
+    }
+
+private:
+    template <class Call>
+    Comparison against(QString name, Call call, const SqlStatement &statement) {
+        const RawStatementRunner::Prepared prepared = m_raw.prepare(statement);
+        return {std::move(name), [call] { QCoro::waitFor(call()); },
+                [this, prepared] { m_bytesRead += m_raw.run(prepared); }};
+    }
+
+    // The chapter screen reading chapter 2: `get` for every offset, up to the empty answer.
+    Comparison readingChapterTwo() {
+        constexpr qint64 chapter = 2;
+        constexpr qint64 offsets = 41; // 40 ranges, then the empty page
+        QList<RawStatementRunner::Prepared> pages;
+        for (qint64 offset = 0; offset < offsets; ++offset)
+            pages.append(m_raw.prepare(m_statements.chapterRangesPage(chapter, 1, offset)));
+        return {QStringLiteral("range_get_chapter_2_every_offset"),
+                [this] {
+                    for (qint64 offset = 0; offset < offsets; ++offset)
+                        QCoro::waitFor(m_ranges.get(chapter, 1, offset));
+                },
+                [this, pages] {
+                    for (const auto &page : pages)
+                        m_bytesRead += m_raw.run(page);
+                }};
+    }
+
+    QList<Comparison> searching(const QString &label, const QString &query) {
+        QList<Comparison> operations{against(
+            QStringLiteral("search_count_") + label,
+            [this, query] { return m_ranges.searchResultCount(query); },
+            m_statements.searchCount(query))};
+        for (qint64 page = 0; page < 3; ++page)
+            operations.append(against(
+                QStringLiteral("search_page_%1_%2").arg(page).arg(label),
+                [this, query, page] { return m_ranges.search(1, page, query); },
+                m_statements.searchPage(query, 1, page)));
+        return operations;
+    }
+
+    DatabaseService &m_db;
+    ContentStatements m_statements;
+    RangeRepository &m_ranges;
+    VerseRepository &m_verses;
+    RawStatementRunner &m_raw;
+    qint64 m_bytesRead = 0;
+};
+
+QString installShippedDatabase(const QTemporaryDir &directory) {
+    const QString path = directory.filePath(DatabaseService::databaseFileName());
+    if (!QFile::copy(QStringLiteral(":/assets/databases/main.db"), path))
+        qFatal("cannot copy the shipped database");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir documents;
+    const QString databasePath = installShippedDatabase(documents);
+
+    ProviderContainer container;
+    container.overrideWith(pathServiceProvider,
+                           std::make_unique<PathService>(documents.path(), QStringLiteral(":/")));
+    RawStatementRunner raw(databasePath);
+    ContentAccessBenchmark benchmark(container, raw);
+
+    print(QStringLiteral("thread_round_trip_bare"), bareRoundTripMicroseconds(), "us");
+    compare(benchmark.threadHop());
+    double worstRatio = 0;
+    for (const Comparison &operation : benchmark.operations())
+        worstRatio = std::max(worstRatio, compare(operation));
+    print(QStringLiteral("worst_ratio"), worstRatio, "x");
+    return 0;
+}

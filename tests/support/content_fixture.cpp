@@ -1,0 +1,18 @@
+#include "content_fixture.h"
+
+namespace velarin::testing {
+
+std::unique_ptr<TemporaryApp> appWithContentFixture() {
+    auto app = std::make_unique<TemporaryApp>();
+    app->installDatabaseFromSql(fixturePath(QStringLiteral("content.sql")));
+    return app;
+}
+
+std::unique_ptr<TemporaryApp> appWithRefusedDatabase() {
+    auto app = appWithContentFixture();
+    executeSql(app->documentPath(QStringLiteral("main.db")),
+               QStringLiteral("PRAGMA user_version = 7;"));
+    return app;
+}
+
+} // namespace velarin::testing

@@ -1,0 +1,88 @@
+#include "helpers.h"
+
+#include "app_config.h"
+#include "core/errors/app_errors.h"
+
+#include <QRegularExpression>
+
+namespace velarin {
+namespace {
+
+constexpr char16_t asciiZero = u'0';
+constexpr char16_t arabicIndicZero = u'\u0660';
+
+bool isTashkeel(QChar unit) {
+    const char16_t code = unit.unicode();
+    return (code >= u'\u0610' && code <= u'\u061A') || (code >= u'\u064B' && code <= u'\u065F') ||
+           code == u'\u0670';
+}
+
+// Replaces each digit of the run starting at `fromZero` by the digit of the same value in the run
+// starting at `toZero`; every other unit stays.
+QString replaceDigits(const QString &text, char16_t fromZero, char16_t toZero) {
+    QString result = text;
+    for (QChar &unit : result)
+        if (unit.unicode() >= fromZero && unit.unicode() <= fromZero + 9)
+            unit = QChar(char16_t(toZero + (unit.unicode() - fromZero)));
+    return result;
+}
+
+qint64 parseDecimalRun(QStringView digits) {
+    bool ok = false;
+    const qint64 value = digits.toLongLong(&ok, 10);
+    if (!ok)
+        throw FormatError(QStringLiteral("Number out of range: %1").arg(digits));
+    return value;
+}
+
+} // namespace
+
+QString Helpers::removeTashkeel(const QString &text) {
+    return QString(text).removeIf(isTashkeel);
+}
+
+QString Helpers::removeHtmlTags(const QString &text) {
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    return QString(text).remove(tag);
+}
+
+QString Helpers::convertToArabicNumbers(const QString &text) {
+    return replaceDigits(text, asciiZero, arabicIndicZero);
+}
+
+QString Helpers::convertToEnglishNumbers(const QString &text) {
+    return replaceDigits(text, arabicIndicZero, asciiZero);
+}
+
+QList<qint64> Helpers::extractNumbersFromString(const QString &text) {
+    // [0-9], not \d: only ASCII digits count.
+    static const QRegularExpression digitRun(QStringLiteral("[0-9]+"));
+    QList<qint64> numbers;
+    for (const QRegularExpressionMatch &match : digitRun.globalMatch(text))
+        numbers.append(parseDecimalRun(match.capturedView()));
+    return numbers;
+}
+
+QCoro::Task<bool> Helpers::openUrl(PlatformService &platform, QString url) {
+    const QUrl parsed(url, QUrl::StrictMode);
+    if (!parsed.isValid())
+        throw FormatError(QStringLiteral("Not a valid URL: %1").arg(url));
+    co_return co_await platform.openUrl(parsed);
+}
+
+QCoro::Task<> Helpers::sendEmail(PlatformService &platform) {
+    QUrl message;
+    message.setScheme(QStringLiteral("mailto"));
+    message.setPath(QString::fromUtf8(config::contactEmail));
+    try {
+        co_await platform.openUrl(message);
+    } catch (const std::exception &) {
+        // No mail handler or a refusing platform: there is nothing to tell the reader.
+    }
+}
+
+QCoro::Task<ShareOutcome> Helpers::shareText(PlatformService &platform, QSize size, QString text) {
+    co_return co_await platform.share(text, QRect(0, 0, size.width(), 1));
+}
+
+} // namespace velarin

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform_service.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QSize>
+#include <QString>
+
+namespace velarin {
+
+// Text transformations used by search and the reading views, and the thin calls into the
+// platform for links, mail and sharing. Text is handled as UTF-16 code units.
+class Helpers {
+public:
+    Helpers() = delete;
+
+    // Drops the Arabic vowel and annotation marks U+0610–U+061A, U+064B–U+065F and U+0670.
+    static QString removeTashkeel(const QString &text);
+    // Drops every "<…>" run, line breaks included; a "<" with no later ">" stays.
+    static QString removeHtmlTags(const QString &text);
+    // ASCII digits to Arabic-Indic digits (U+0660–U+0669), and back.
+    static QString convertToArabicNumbers(const QString &text);
+    static QString convertToEnglishNumbers(const QString &text);
+    // Every run of ASCII digits as a number, in order; throws FormatError when one does not fit
+    // in 64 bits.
+    static QList<qint64> extractNumbersFromString(const QString &text);
+
+    // Opens `url` in the system's handler for its scheme; throws FormatError for a text that is
+    // not a valid URL, before anything is opened.
+    static QCoro::Task<bool> openUrl(PlatformService &platform, QString url);
+    // Starts a blank message to the publisher; a failure to launch is ignored.
+    static QCoro::Task<> sendEmail(PlatformService &platform);
+    // Shares `text`, anchoring a share picker on a one-unit strip along the top of `size`.
+    static QCoro::Task<ShareOutcome> shareText(PlatformService &platform, QSize size, QString text);
+};
+
+} // namespace velarin

@@ -1,0 +1,126 @@
+#include "content_statements.h"
+
+#include "core/services/database_service.h"
+#include "core/utils/helpers.h"
+
+namespace velarin {
+
+SqlStatement ContentStatements::chapter(qint64 id) const {
+    const Chapters &chapters = m_db.chapters();
+    return SelectBuilder(chapters).columnsOf(chapters).where(col(chapters.id) == val(id)).build();
+}
+
+SqlStatement ContentStatements::chapterIntroduction(qint64 chapterNumber) const {
+    const ChapterIntroductions &introductions = m_db.chapterIntroductions();
+    return SelectBuilder(introductions)
+        .columnsOf(introductions)
+        .where(col(introductions.chapterNumber) == val(chapterNumber))
+        .build();
+}
+
+SqlStatement ContentStatements::chapterRangesPage(qint64 chapterNumber, qint64 limit,
+                                                  qint64 offset) const {
+    const Ranges &ranges = m_db.ranges();
+    SelectBuilder select(ranges);
+    selectRangeWithContext(select);
+    return joinChapterAndTranslation(select)
+        .where(isChinese())
+        .where(col(ranges.chapterNumber) == val(chapterNumber))
+        .orderBy(col(ranges.id))
+        .orderBy(col(m_db.rangeTranslations().id))
+        .limit(limit, offset)
+        .build();
+}
+
+SqlStatement ContentStatements::range(qint64 id) const {
+    const Ranges &ranges = m_db.ranges();
+    SelectBuilder select(ranges);
+    selectRangeWithContext(select);
+    return joinChapterAndTranslation(select).where(col(ranges.id) == val(id)).build();
+}
+
+SqlStatement ContentStatements::chapterRanges(qint64 chapterNumber) const {
+    const Ranges &ranges = m_db.ranges();
+    return SelectBuilder(ranges)
+        .columnsOf(ranges)
+        .where(col(ranges.chapterNumber) == val(chapterNumber))
+        .orderBy(col(ranges.id))
+        .build();
+}
+
+SqlStatement ContentStatements::verse(qint64 chapterNumber, qint64 verseNumber) const {
+    const Verses &verses = m_db.verses();
+    return SelectBuilder(verses)
+        .columnsOf(verses)
+        .where(col(verses.chapterNumber) == val(chapterNumber))
+        .where(col(verses.order) == val(verseNumber))
+        .build();
+}
+
+SqlStatement ContentStatements::rangeVerses(qint64 rangeId) const {
+    const Verses &verses = m_db.verses();
+    const Chapters &chapters = m_db.chapters();
+    // The join only drops verses whose chapter is missing.
+    return SelectBuilder(verses)
+        .columnsOf(verses)
+        .innerJoin(chapters, col(chapters.id) == col(verses.chapterNumber))
+        .where(col(verses.rangeId) == val(rangeId))
+        .orderBy(col(verses.order))
+        .build();
+}
+
+SqlStatement ContentStatements::searchPage(const QString &query, qint64 limit,
+                                           qint64 offset) const {
+    const Ranges &ranges = m_db.ranges();
+    const Verses &verses = m_db.verses();
+    SelectBuilder select(verses);
+    selectRangeWithContext(select).innerJoin(ranges, col(ranges.id) == col(verses.rangeId));
+    return joinChapterAndTranslation(select)
+        .where(searchCondition(query))
+        .groupBy(col(ranges.id))
+        .orderBy(col(ranges.id))
+        .limit(limit, offset)
+        .build();
+}
+
+SqlStatement ContentStatements::searchCount(const QString &query) const {
+    const Ranges &ranges = m_db.ranges();
+    const Verses &verses = m_db.verses();
+    SelectBuilder select(ranges);
+    select.expression(countDistinct(col(ranges.id)), countName)
+        .innerJoin(verses, col(verses.rangeId) == col(ranges.id));
+    return joinChapterAndTranslation(select).where(searchCondition(query)).build();
+}
+
+SelectBuilder &ContentStatements::selectRangeWithContext(SelectBuilder &select) const {
+    return select.columnsOf(m_db.ranges())
+        .columnsOf(m_db.chapters())
+        .columnsOf(m_db.rangeTranslations());
+}
+
+SelectBuilder &ContentStatements::joinChapterAndTranslation(SelectBuilder &select) const {
+    const Ranges &ranges = m_db.ranges();
+    const Chapters &chapters = m_db.chapters();
+    const RangeTranslations &translations = m_db.rangeTranslations();
+    const Languages &languages = m_db.languages();
+    return select.innerJoin(chapters, col(chapters.id) == col(ranges.chapterNumber))
+        .innerJoin(translations, col(translations.rangeId) == col(ranges.id))
+        .innerJoin(languages, col(languages.id) == col(translations.languageId));
+}
+
+SqlExpression ContentStatements::isChinese() const {
+    return col(m_db.languages().isoCode) == val(chineseIsoCode);
+}
+
+SqlExpression ContentStatements::searchCondition(const QString &query) const {
+    const Verses &verses = m_db.verses();
+    const RangeTranslations &translations = m_db.rangeTranslations();
+    // Bound, never spliced; "%" and "_" typed by the reader stay wildcards.
+    const SqlExpression pattern =
+        val(QLatin1Char('%') + Helpers::removeTashkeel(query) + QLatin1Char('%'));
+    return isChinese() &&
+           (col(verses.cleanContent).like(pattern) || col(translations.explanation).like(pattern) ||
+            col(translations.meaning).like(pattern) || col(translations.translation).like(pattern));
+}
+
+} // namespace velarin

@@ -1,0 +1,89 @@
+#include "range_repository_imp.h"
+
+#include "content_statements.h"
+#include "core/providers/provider_container.h"
+#include "core/services/database_service.h"
+#include "core/sql/single_row.h"
+#include "features/enterpretations/data/models/verse.h"
+
+namespace velarin {
+namespace {
+
+// A row of a joined statement: the range, then the chapter and translation attached to it.
+Range mapRangeWithContext(const DatabaseService &db, const SqlRow &row) {
+    const Ranges &ranges = db.ranges();
+    const Chapters &chapters = db.chapters();
+    const RangeTranslations &translations = db.rangeTranslations();
+    Range range = Range::fromEntity(ranges.map(row, ranges.aliasedName()));
+    range.setChapter(Chapter::fromEntity(chapters.map(row, chapters.aliasedName())));
+    range.setTranslation(
+        RangeTranslation::fromEntity(translations.map(row, translations.aliasedName())));
+    return range;
+}
+
+QList<Range> mapRangesWithContext(const DatabaseService &db, const SqlRows &rows) {
+    QList<Range> ranges;
+    ranges.reserve(rows.size());
+    for (const SqlRow &row : rows)
+        ranges.append(mapRangeWithContext(db, row));
+    return ranges;
+}
+
+qint64 readCount(const SqlRows &rows) {
+    const SqlValue *count = requireSingleRow(rows).find(ContentStatements::countName);
+    if (!count || !std::holds_alternative<qint64>(*count))
+        throw DatabaseError(QStringLiteral("The search count is not an integer"));
+    return std::get<qint64>(*count);
+}
+
+} // namespace
+
+const ServiceProvider<RangeRepository> rangeRepositoryProvider{
+    "rangeRepositoryProvider",
+    [](ProviderContainer &container) -> std::unique_ptr<RangeRepository> {
+        return std::make_unique<RangeRepositoryImp>(container);
+    }};
+
+QCoro::Task<QList<Range>> RangeRepositoryImp::get(qint64 chapterNumber, qint64 limit,
+                                                  qint64 offset) {
+    DatabaseService &db = m_container.read(databaseServiceProvider);
+    const SqlRows rows =
+        co_await db.select(ContentStatements(db).chapterRangesPage(chapterNumber, limit, offset));
+    co_return mapRangesWithContext(db, rows);
+}
+
+QCoro::Task<Range> RangeRepositoryImp::getSingle(qint64 id) {
+    DatabaseService &db = m_container.read(databaseServiceProvider);
+    const SqlRows rows = co_await db.select(ContentStatements(db).range(id));
+    co_return mapRangeWithContext(db, requireSingleRow(rows));
+}
+
+QCoro::Task<QList<Range>> RangeRepositoryImp::getChapterRanges(qint64 chapterNumber) {
+    DatabaseService &db = m_container.read(databaseServiceProvider);
+    const SqlRows rows = co_await db.select(ContentStatements(db).chapterRanges(chapterNumber));
+    QList<Range> ranges;
+    ranges.reserve(rows.size());
+    for (const SqlRow &row : rows)
+        ranges.append(Range::fromEntity(db.ranges().map(row)));
+    co_return ranges;
+}
+
+QCoro::Task<qint64> RangeRepositoryImp::getVerseRangeId(qint64 chapterNumber, qint64 verseNumber) {
+    DatabaseService &db = m_container.read(databaseServiceProvider);
+    const SqlRows rows =
+        co_await db.select(ContentStatements(db).verse(chapterNumber, verseNumber));
+    co_return Verse::fromEntity(db.verses().map(requireSingleRow(rows))).rangeId;
+}
+
+QCoro::Task<QList<Range>> RangeRepositoryImp::search(qint64 limit, qint64 offset, QString query) {
+    DatabaseService &db = m_container.read(databaseServiceProvider);
+    const SqlRows rows = co_await db.select(ContentStatements(db).searchPage(query, limit, offset));
+    co_return mapRangesWithContext(db, rows);
+}
+
+QCoro::Task<qint64> RangeRepositoryImp::searchResultCount(QString query) {
+    DatabaseService &db = m_container.read(databaseServiceProvider);
+    co_return readCount(co_await db.select(ContentStatements(db).searchCount(query)));
+}
+
+} // namespace velarin

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "features/enterpretations/domain/repositories/range_repository.h"
+
+namespace velarin {
+
+class ProviderContainer;
+
+class RangeRepositoryImp final : public RangeRepository {
+public:
+    explicit RangeRepositoryImp(ProviderContainer &container) : m_container(container) {}
+
+    QCoro::Task<QList<Range>> get(qint64 chapterNumber, qint64 limit, qint64 offset) override;
+    QCoro::Task<Range> getSingle(qint64 id) override;
+    QCoro::Task<QList<Range>> getChapterRanges(qint64 chapterNumber) override;
+    QCoro::Task<qint64> getVerseRangeId(qint64 chapterNumber, qint64 verseNumber) override;
+    QCoro::Task<QList<Range>> search(qint64 limit, qint64 offset, QString query) override;
+    QCoro::Task<qint64> searchResultCount(QString query) override;
+
+private:
+    ProviderContainer &m_container;
+};
+
+} // namespace velarin

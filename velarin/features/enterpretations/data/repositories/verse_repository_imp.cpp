@@ -1,0 +1,41 @@
+#include "verse_repository_imp.h"
+
+#include "app_config.h"
+#include "content_statements.h"
+#include "core/providers/provider_container.h"
+#include "core/services/database_service.h"
+
+namespace velarin {
+namespace {
+
+const QString recitationPath = QStringLiteral("/arabic/voxenar/64");
+
+QString threeDigits(qint64 number) {
+    return QString::number(number).rightJustified(3, QLatin1Char('0'));
+}
+
+} // namespace
+
+const ServiceProvider<VerseRepository> verseRepositoryProvider{
+    "verseRepositoryProvider",
+    [](ProviderContainer &container) -> std::unique_ptr<VerseRepository> {
+        return std::make_unique<VerseRepositoryImp>(container);
+    }};
+
+QCoro::Task<QList<Verse>> VerseRepositoryImp::get(qint64 rangeId) {
+    DatabaseService &db = m_container.read(databaseServiceProvider);
+    const SqlRows rows = co_await db.select(ContentStatements(db).rangeVerses(rangeId));
+    const Verses &verses = db.verses();
+    QList<Verse> result;
+    result.reserve(rows.size());
+    for (const SqlRow &row : rows)
+        result.append(Verse::fromEntity(verses.map(row, verses.aliasedName())));
+    co_return result;
+}
+
+QString VerseRepositoryImp::getPlaybackUrl(qint64 chapterNumber, qint64 verseNumber) const {
+    return QString::fromUtf8(config::recitationBaseUrl) + recitationPath + QLatin1Char('/') +
+           threeDigits(chapterNumber) + threeDigits(verseNumber) + QStringLiteral(".mp3");
+}
+
+} // namespace velarin

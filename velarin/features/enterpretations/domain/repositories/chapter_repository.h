@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/providers/provider.h"
+#include "features/enterpretations/data/models/chapter.h"
+#include "features/enterpretations/data/models/chapter_introduction.h"
+
+#include <QCoro/QCoroTask>
+
+namespace velarin {
+
+// Reads a chapter and its introduction. Each operation fails with NoElementError or
+// TooManyElementsError unless exactly one row matches; database failures pass through.
+class ChapterRepository {
+public:
+    virtual ~ChapterRepository() = default;
+
+    virtual QCoro::Task<Chapter> getSingle(qint64 id) = 0;
+    // Whatever its language: a chapter is expected to have one introduction.
+    virtual QCoro::Task<ChapterIntroduction> getIntroduction(qint64 chapterNumber) = 0;
+};
+
+extern const ServiceProvider<ChapterRepository> chapterRepositoryProvider;
+
+} // namespace velarin

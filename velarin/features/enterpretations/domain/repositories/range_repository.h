@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/providers/provider.h"
+#include "features/enterpretations/data/models/range.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QString>
+
+namespace velarin {
+
+// Every question about ranges: a chapter's ranges page by page, one range, the bare list of a
+// chapter's ranges, the range that holds a verse, and full-text search. Lists come in reading
+// order (by range id), stable from one page to the next. Failures, database errors included,
+// pass through to the caller.
+class RangeRepository {
+public:
+    virtual ~RangeRepository() = default;
+
+    // The chapter's ranges that have a Chinese translation, each with its chapter and that
+    // translation; empty past the last one.
+    virtual QCoro::Task<QList<Range>> get(qint64 chapterNumber, qint64 limit, qint64 offset) = 0;
+    // One range with its chapter and its translation, whatever its language; fails with
+    // NoElementError when the range (or its chapter or translation) is missing and with
+    // TooManyElementsError when it has several translations.
+    virtual QCoro::Task<Range> getSingle(qint64 id) = 0;
+    // The chapter's ranges with their own columns only.
+    virtual QCoro::Task<QList<Range>> getChapterRanges(qint64 chapterNumber) = 0;
+    // The id of the range that holds the verse, from the verse's own row; NoElementError for a
+    // verse that does not exist.
+    virtual QCoro::Task<qint64> getVerseRangeId(qint64 chapterNumber, qint64 verseNumber) = 0;
+
+    // The ranges whose verses (compared without vowel marks) or Chinese translation, meaning or
+    // explanation contain `query`, one per range, each with its chapter and Chinese translation.
+    // "%" and "_" in the query act as wildcards; an empty query matches every range.
+    virtual QCoro::Task<QList<Range>> search(qint64 limit, qint64 offset, QString query) = 0;
+    // How many ranges `search` finds for `query` over all its pages.
+    virtual QCoro::Task<qint64> searchResultCount(QString query) = 0;
+};
+
+extern const ServiceProvider<RangeRepository> rangeRepositoryProvider;
+
+} // namespace velarin
