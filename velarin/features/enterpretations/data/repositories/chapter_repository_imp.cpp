@@ -15,14 +15,15 @@ const ServiceProvider<ChapterRepository> chapterRepositoryProvider{
 
 QCoro::Task<Chapter> ChapterRepositoryImp::getSingle(qint64 id) {
     DatabaseService &db = m_container.read(databaseServiceProvider);
-    const SqlRows rows = co_await db.select(ContentStatements(db).chapter(id));
+    SqlStatement statement = ContentStatements(db).chapter(id);
+    const SqlRows rows = co_await db.select(std::move(statement));
     co_return Chapter::fromEntity(db.chapters().map(requireSingleRow(rows)));
 }
 
 QCoro::Task<ChapterIntroduction> ChapterRepositoryImp::getIntroduction(qint64 chapterNumber) {
     DatabaseService &db = m_container.read(databaseServiceProvider);
-    const SqlRows rows =
-        co_await db.select(ContentStatements(db).chapterIntroduction(chapterNumber));
+    SqlStatement statement = ContentStatements(db).chapterIntroduction(chapterNumber);
+    const SqlRows rows = co_await db.select(std::move(statement));
     co_return ChapterIntroduction::fromEntity(
         db.chapterIntroductions().map(requireSingleRow(rows)));
 }

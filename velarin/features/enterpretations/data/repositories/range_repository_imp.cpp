@@ -47,20 +47,22 @@ const ServiceProvider<RangeRepository> rangeRepositoryProvider{
 QCoro::Task<QList<Range>> RangeRepositoryImp::get(qint64 chapterNumber, qint64 limit,
                                                   qint64 offset) {
     DatabaseService &db = m_container.read(databaseServiceProvider);
-    const SqlRows rows =
-        co_await db.select(ContentStatements(db).chapterRangesPage(chapterNumber, limit, offset));
+    SqlStatement statement = ContentStatements(db).chapterRangesPage(chapterNumber, limit, offset);
+    const SqlRows rows = co_await db.select(std::move(statement));
     co_return mapRangesWithContext(db, rows);
 }
 
 QCoro::Task<Range> RangeRepositoryImp::getSingle(qint64 id) {
     DatabaseService &db = m_container.read(databaseServiceProvider);
-    const SqlRows rows = co_await db.select(ContentStatements(db).range(id));
+    SqlStatement statement = ContentStatements(db).range(id);
+    const SqlRows rows = co_await db.select(std::move(statement));
     co_return mapRangeWithContext(db, requireSingleRow(rows));
 }
 
 QCoro::Task<QList<Range>> RangeRepositoryImp::getChapterRanges(qint64 chapterNumber) {
     DatabaseService &db = m_container.read(databaseServiceProvider);
-    const SqlRows rows = co_await db.select(ContentStatements(db).chapterRanges(chapterNumber));
+    SqlStatement statement = ContentStatements(db).chapterRanges(chapterNumber);
+    const SqlRows rows = co_await db.select(std::move(statement));
     QList<Range> ranges;
     ranges.reserve(rows.size());
     for (const SqlRow &row : rows)
@@ -70,20 +72,23 @@ QCoro::Task<QList<Range>> RangeRepositoryImp::getChapterRanges(qint64 chapterNum
 
 QCoro::Task<qint64> RangeRepositoryImp::getVerseRangeId(qint64 chapterNumber, qint64 verseNumber) {
     DatabaseService &db = m_container.read(databaseServiceProvider);
-    const SqlRows rows =
-        co_await db.select(ContentStatements(db).verse(chapterNumber, verseNumber));
+    SqlStatement statement = ContentStatements(db).verse(chapterNumber, verseNumber);
+    const SqlRows rows = co_await db.select(std::move(statement));
     co_return Verse::fromEntity(db.verses().map(requireSingleRow(rows))).rangeId;
 }
 
 QCoro::Task<QList<Range>> RangeRepositoryImp::search(qint64 limit, qint64 offset, QString query) {
     DatabaseService &db = m_container.read(databaseServiceProvider);
-    const SqlRows rows = co_await db.select(ContentStatements(db).searchPage(query, limit, offset));
+    SqlStatement statement = ContentStatements(db).searchPage(query, limit, offset);
+    const SqlRows rows = co_await db.select(std::move(statement));
     co_return mapRangesWithContext(db, rows);
 }
 
 QCoro::Task<qint64> RangeRepositoryImp::searchResultCount(QString query) {
     DatabaseService &db = m_container.read(databaseServiceProvider);
-    co_return readCount(co_await db.select(ContentStatements(db).searchCount(query)));
+    SqlStatement statement = ContentStatements(db).searchCount(query);
+    const SqlRows rows = co_await db.select(std::move(statement));
+    co_return readCount(rows);
 }
 
 } // namespace velarin

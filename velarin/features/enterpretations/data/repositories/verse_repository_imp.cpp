@@ -24,7 +24,8 @@ const ServiceProvider<VerseRepository> verseRepositoryProvider{
 
 QCoro::Task<QList<Verse>> VerseRepositoryImp::get(qint64 rangeId) {
     DatabaseService &db = m_container.read(databaseServiceProvider);
-    const SqlRows rows = co_await db.select(ContentStatements(db).rangeVerses(rangeId));
+    SqlStatement statement = ContentStatements(db).rangeVerses(rangeId);
+    const SqlRows rows = co_await db.select(std::move(statement));
     const Verses &verses = db.verses();
     QList<Verse> result;
     result.reserve(rows.size());
