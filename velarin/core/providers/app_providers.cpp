@@ -45,4 +45,20 @@ IntegerState *AppProviders::chapterNumber() const {
     return &m_container.read(chapterNumberProvider);
 }
 
+FontSizeNotifier *AppProviders::fontSize() const {
+    return &m_container.read(fontSizeProvider);
+}
+
+AudioPlayerProvider *AppProviders::audioPlayer() const {
+    return &m_container.read(audioPlayerProvider);
+}
+
+NavigationService *AppProviders::navigation() const {
+    return &m_container.read(navigationServiceProvider);
+}
+
+ContextService *AppProviders::context() const {
+    return &m_container.read(contextServiceProvider);
+}
+
 } // namespace velarin

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "core/providers/integer_state.h"
+#include "core/services/context_service.h"
 #include "core/services/localization_service.h"
+#include "core/services/navigation_service.h"
+#include "features/enterpretations/presentation/providers/audio_player_provider.h"
+#include "features/settings/presentation/providers/font_size_provider.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -22,6 +26,10 @@ class AppProviders : public QObject {
     Q_PROPERTY(bool started READ started NOTIFY startedChanged)
     Q_PROPERTY(velarin::LocalizationService *localization READ localization CONSTANT)
     Q_PROPERTY(velarin::IntegerState *chapterNumber READ chapterNumber CONSTANT)
+    Q_PROPERTY(velarin::FontSizeNotifier *fontSize READ fontSize CONSTANT)
+    Q_PROPERTY(velarin::AudioPlayerProvider *audioPlayer READ audioPlayer CONSTANT)
+    Q_PROPERTY(velarin::NavigationService *navigation READ navigation CONSTANT)
+    Q_PROPERTY(velarin::ContextService *context READ context CONSTANT)
 public:
     // The one container of the run; set before the QML engine loads anything.
     static void setContainer(ProviderContainer *container);
@@ -33,6 +41,10 @@ public:
 
     LocalizationService *localization() const;
     IntegerState *chapterNumber() const;
+    FontSizeNotifier *fontSize() const;
+    AudioPlayerProvider *audioPlayer() const;
+    NavigationService *navigation() const;
+    ContextService *context() const;
 
 signals:
     void startedChanged();

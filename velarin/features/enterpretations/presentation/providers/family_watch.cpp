@@ -3,6 +3,8 @@
 #include "core/providers/app_providers.h"
 #include "core/providers/provider_container.h"
 
+#include <cmath>
+
 namespace velarin {
 namespace {
 
@@ -26,18 +28,20 @@ void FamilyWatch::hold(std::shared_ptr<QObject> holder) {
     emit stateChanged();
 }
 
-void ChapterWatch::setChapterNumber(qint64 chapterNumber) {
-    if (chapterNumber == m_key)
+void ChapterWatch::setChapterNumber(double chapterNumber) {
+    const qint64 key = std::llround(chapterNumber);
+    if (key == m_key)
         return;
-    m_key = chapterNumber;
+    m_key = key;
     hold(entryFor(chapterProvider, m_key));
     emit keyChanged();
 }
 
-void RangeWatch::setRangeId(qint64 rangeId) {
-    if (rangeId == m_key)
+void RangeWatch::setRangeId(double rangeId) {
+    const qint64 key = std::llround(rangeId);
+    if (key == m_key)
         return;
-    m_key = rangeId;
+    m_key = key;
     hold(entryFor(rangeProvider, m_key));
     emit keyChanged();
 }
@@ -50,10 +54,11 @@ void SearchWatch::setQuery(const QString &query) {
     emit keyChanged();
 }
 
-void VersesWatch::setRangeId(qint64 rangeId) {
-    if (rangeId == m_key)
+void VersesWatch::setRangeId(double rangeId) {
+    const qint64 key = std::llround(rangeId);
+    if (key == m_key)
         return;
-    m_key = rangeId;
+    m_key = key;
     hold(entryFor(versesProvider, m_key));
     emit keyChanged();
 }

@@ -12,6 +12,8 @@
 
 namespace velarin {
 
+// Keys are numbers on the QML side (QML of Qt 6.4 cannot assign 64-bit integer properties);
+// ids stay exact up to 2^53.
 // A view's hold on one entry of a family: while the element exists it keeps the entry for its
 // key alive; destroying the last element that holds a key disposes the entry.
 class FamilyWatch : public QObject {
@@ -35,13 +37,13 @@ private:
 class ChapterWatch : public FamilyWatch {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qint64 chapterNumber READ chapterNumber WRITE setChapterNumber NOTIFY keyChanged)
+    Q_PROPERTY(double chapterNumber READ chapterNumber WRITE setChapterNumber NOTIFY keyChanged)
     Q_PROPERTY(velarin::ChapterProvider *holder READ holder NOTIFY holderChanged)
     Q_PROPERTY(velarin::ChapterState state READ state NOTIFY stateChanged)
 public:
     using FamilyWatch::FamilyWatch;
-    qint64 chapterNumber() const { return m_key; }
-    void setChapterNumber(qint64 chapterNumber);
+    double chapterNumber() const { return double(m_key); }
+    void setChapterNumber(double chapterNumber);
     ChapterProvider *holder() const { return static_cast<ChapterProvider *>(heldObject()); }
     ChapterState state() const { return holder() ? holder()->state() : ChapterState(); }
 signals:
@@ -55,13 +57,13 @@ private:
 class RangeWatch : public FamilyWatch {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qint64 rangeId READ rangeId WRITE setRangeId NOTIFY keyChanged)
+    Q_PROPERTY(double rangeId READ rangeId WRITE setRangeId NOTIFY keyChanged)
     Q_PROPERTY(velarin::RangeProvider *holder READ holder NOTIFY holderChanged)
     Q_PROPERTY(velarin::RangeState state READ state NOTIFY stateChanged)
 public:
     using FamilyWatch::FamilyWatch;
-    qint64 rangeId() const { return m_key; }
-    void setRangeId(qint64 rangeId);
+    double rangeId() const { return double(m_key); }
+    void setRangeId(double rangeId);
     RangeProvider *holder() const { return static_cast<RangeProvider *>(heldObject()); }
     RangeState state() const { return holder() ? holder()->state() : RangeState(); }
 signals:
@@ -95,13 +97,13 @@ private:
 class VersesWatch : public FamilyWatch {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qint64 rangeId READ rangeId WRITE setRangeId NOTIFY keyChanged)
+    Q_PROPERTY(double rangeId READ rangeId WRITE setRangeId NOTIFY keyChanged)
     Q_PROPERTY(velarin::VersesProvider *holder READ holder NOTIFY holderChanged)
     Q_PROPERTY(velarin::VersesState state READ state NOTIFY stateChanged)
 public:
     using FamilyWatch::FamilyWatch;
-    qint64 rangeId() const { return m_key; }
-    void setRangeId(qint64 rangeId);
+    double rangeId() const { return double(m_key); }
+    void setRangeId(double rangeId);
     VersesProvider *holder() const { return static_cast<VersesProvider *>(heldObject()); }
     VersesState state() const { return holder() ? holder()->state() : VersesState(); }
 signals:

@@ -1,0 +1,67 @@
+import QtQuick
+import QtTest
+import Velarin
+
+TestCase {
+    id: testCase
+    name: "FamilyWatch"
+
+    Component {
+        id: chapterView
+        Item {
+            property alias watch: chapterWatch
+            ChapterWatch {
+                id: chapterWatch
+                chapterNumber: 2
+            }
+        }
+    }
+
+    function destroyAndSettle(views) {
+        views.forEach(view => view.destroy());
+        wait(20);
+    }
+
+    function test_viewsOfOneChapterShareTheirHolderUntilTheLastCloses() {
+        const first = chapterView.createObject(testCase);
+        const second = chapterView.createObject(testCase);
+        verify(first.watch.holder !== null);
+        compare(first.watch.holder, second.watch.holder);
+        compare(requests.liveChapterHolders(), 1);
+
+        first.watch.holder.requestNextRange();
+        second.watch.holder.requestNextRange(); // still in flight: no second request
+        tryVerify(() => second.watch.state.offset === 1);
+        compare(second.watch.state.ranges.length, 1);
+        compare(first.watch.state.ranges[0].chapterNumber, 2);
+        compare(requests.chapterPageOffsets, [0]);
+
+        destroyAndSettle([first]);
+        compare(requests.liveChapterHolders(), 1);
+        compare(second.watch.state.offset, 1);
+
+        destroyAndSettle([second]);
+        compare(requests.liveChapterHolders(), 0);
+
+        const reopened = chapterView.createObject(testCase);
+        compare(reopened.watch.state.offset, 0);
+        compare(reopened.watch.state.ranges.length, 0);
+        reopened.watch.holder.requestNextRange();
+        tryVerify(() => reopened.watch.state.offset === 1);
+        compare(requests.chapterPageOffsets, [0, 0]);
+        destroyAndSettle([reopened]);
+    }
+
+    function test_aWatchFollowsItsKey() {
+        const view = chapterView.createObject(testCase);
+        const chapterTwo = view.watch.holder;
+        tryVerify(() => !view.watch.state.loading);
+        compare(view.watch.state.chapter.id, 2);
+        view.watch.chapterNumber = 3;
+        verify(view.watch.holder !== chapterTwo);
+        tryVerify(() => !view.watch.state.loading && view.watch.state.chapter.id === 3);
+        wait(0);
+        compare(requests.liveChapterHolders(), 1);
+        destroyAndSettle([view]);
+    }
+}
