@@ -30,6 +30,8 @@ signals:
     void stateChanged(velarin::PlayerState state);
     // The current source cannot be loaded or played; reported once per source.
     void errorOccurred(const QString &message);
+    // Playback of the current source has reached `milliseconds`.
+    void positionChanged(qint64 milliseconds);
 };
 
 } // namespace velarin

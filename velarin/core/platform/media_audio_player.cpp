@@ -10,6 +10,7 @@ MediaAudioPlayer::MediaAudioPlayer(QObject *parent) : AudioPlayer(parent) {
                 if (status == QMediaPlayer::EndOfMedia)
                     emit completed();
             });
+    connect(&m_player, &QMediaPlayer::positionChanged, this, &AudioPlayer::positionChanged);
     connect(&m_player, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString &message) { reportError(message); });
 }

@@ -22,6 +22,11 @@ const ServiceProvider<VerseRepository> verseRepositoryProvider{
         return std::make_unique<VerseRepositoryImp>(container);
     }};
 
+VerseRepositoryImp::VerseRepositoryImp(ProviderContainer &container, QString recitationBaseUrl)
+    : m_container(container),
+      m_recitationBaseUrl(recitationBaseUrl.isEmpty() ? QString::fromUtf8(config::recitationBaseUrl)
+                                                      : std::move(recitationBaseUrl)) {}
+
 QCoro::Task<QList<Verse>> VerseRepositoryImp::get(qint64 rangeId) {
     DatabaseService &db = m_container.read(databaseServiceProvider);
     SqlStatement statement = ContentStatements(db).rangeVerses(rangeId);
@@ -35,8 +40,8 @@ QCoro::Task<QList<Verse>> VerseRepositoryImp::get(qint64 rangeId) {
 }
 
 QString VerseRepositoryImp::getPlaybackUrl(qint64 chapterNumber, qint64 verseNumber) const {
-    return QString::fromUtf8(config::recitationBaseUrl) + recitationPath + QLatin1Char('/') +
-           threeDigits(chapterNumber) + threeDigits(verseNumber) + QStringLiteral(".mp3");
+    return m_recitationBaseUrl + recitationPath + QLatin1Char('/') + threeDigits(chapterNumber) +
+           threeDigits(verseNumber) + QStringLiteral(".mp3");
 }
 
 } // namespace velarin

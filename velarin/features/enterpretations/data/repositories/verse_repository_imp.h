@@ -8,13 +8,15 @@ class ProviderContainer;
 
 class VerseRepositoryImp final : public VerseRepository {
 public:
-    explicit VerseRepositoryImp(ProviderContainer &container) : m_container(container) {}
+    // `recitationBaseUrl`: the recitation host; the build-time setting unless a test says other.
+    explicit VerseRepositoryImp(ProviderContainer &container, QString recitationBaseUrl = {});
 
     QCoro::Task<QList<Verse>> get(qint64 rangeId) override;
     QString getPlaybackUrl(qint64 chapterNumber, qint64 verseNumber) const override;
 
 private:
     ProviderContainer &m_container;
+    QString m_recitationBaseUrl;
 };
 
 } // namespace velarin

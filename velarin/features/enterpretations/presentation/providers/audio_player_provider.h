@@ -25,6 +25,7 @@ public:
     AudioPlayerProvider(ProviderContainer &container, std::unique_ptr<AudioPlayer> player);
 
     const AudioPlayerState &state() const { return m_state; }
+    AudioPlayer &backend() const { return *m_player; }
 
     // Restarts the current verse of the loaded range, or stops and starts another range.
     QCoro::Task<> play(qint64 rangeId);

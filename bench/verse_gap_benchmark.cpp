@@ -1,0 +1,94 @@
+// Measures the silence between two recited verses: from the end of one verse's file to the
+// next verse playing, over a range of seven verses served from loopback.
+//
+//   ./build-release/bench/verse_gap_benchmark
+//
+// Prints `verse_gap_ms` (end of media to the player reporting the next verse playing) and
+// `verse_gap_audio_ms` (end of media to the next file's first position update), medians.
+
+#include "core/services/database_service.h"
+#include "features/enterpretations/data/repositories/verse_repository_imp.h"
+#include "features/enterpretations/presentation/providers/audio_player_provider.h"
+#include "support/await_task.h"
+#include "support/temporary_app.h"
+#include "support/test_http_server.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace velarin;
+using namespace velarin::testing;
+
+namespace {
+
+constexpr qint64 firstChapterRange = 1; // chapter 1 of the bundled content: verses 1 to 7
+constexpr int verseCount = 7;
+
+double median(QList<double> values) {
+    if (values.isEmpty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QGuiApplication app(argc, argv);
+    TestHttpServer server;
+    for (int verse = 1; verse <= verseCount; ++verse) {
+        const QString name = QStringLiteral("001%1.mp3").arg(verse, 3, 10, QLatin1Char('0'));
+        server.serve(
+            QStringLiteral("/arabic/voxenar/64/") + name,
+            TestReply::file(fixturePath(QStringLiteral("recitation/") + name), "audio/mpeg"));
+    }
+    TemporaryApp installation;
+    installation.installBundledDatabase();
+    auto &container = installation.container();
+    container.overrideWith(verseRepositoryProvider,
+                           std::unique_ptr<VerseRepository>(new VerseRepositoryImp(
+                               container, server.url().toString(QUrl::StripTrailingSlash))));
+    AudioPlayerProvider &player = container.read(audioPlayerProvider);
+    AudioPlayer &backend = player.backend();
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 endedAt = -1;
+    bool waitingForPosition = false;
+    QList<double> toPlaying;
+    QList<double> toAudio;
+    QObject::connect(&backend, &AudioPlayer::completed, [&] {
+        endedAt = clock.nsecsElapsed();
+        waitingForPosition = true;
+    });
+    QObject::connect(&backend, &AudioPlayer::stateChanged, [&](PlayerState state) {
+        if (state == PlayerState::Playing && endedAt >= 0 && toPlaying.size() < toAudio.size() + 1)
+            toPlaying << (clock.nsecsElapsed() - endedAt) / 1e6;
+    });
+    QObject::connect(&backend, &AudioPlayer::positionChanged, [&](qint64 position) {
+        if (waitingForPosition && position > 0 && player.state().isPlaying) {
+            waitingForPosition = false;
+            toAudio << (clock.nsecsElapsed() - endedAt) / 1e6;
+        }
+    });
+
+    awaitTask(player.play(firstChapterRange));
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(60000);
+    while (deadline.isActive() &&
+           (player.state().isPlaying || player.state().currentVerseNumber < verseCount))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+
+    std::printf("verses_played: %lld count\n",
+                static_cast<long long>(player.state().currentVerseNumber));
+    std::printf("gaps_measured: %lld count\n", static_cast<long long>(toPlaying.size()));
+    std::printf("verse_gap_ms: %.2f ms\n", median(toPlaying));
+    std::printf("verse_gap_audio_ms: %.2f ms\n", median(toAudio));
+    return player.state().currentVerseNumber == verseCount ? 0 : 1;
+}
