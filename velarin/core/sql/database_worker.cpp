@@ -30,10 +30,12 @@ SqliteConnection &DatabaseWorker::connection() {
 }
 
 QCoro::Task<SqlRows> DatabaseWorker::run(SqlStatement statement) {
-    co_return co_await withConnection<SqlRows>(
+    // Named, not a temporary of the co_await expression: GCC 12 destroys those twice.
+    std::function<SqlRows(SqliteConnection &)> query =
         [statement = std::move(statement)](SqliteConnection &connection) {
             return connection.query(statement);
-        });
+        };
+    co_return co_await withConnection<SqlRows>(std::move(query));
 }
 
 } // namespace velarin

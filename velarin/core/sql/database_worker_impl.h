@@ -1,24 +1,14 @@
 #pragma once
 
-#include <QCoro/QCoroFuture>
-#include <QPromise>
+#include "core/async/run_in_thread_pool.h"
 
 namespace velarin {
 
 template <class T>
 QCoro::Task<T> DatabaseWorker::withConnection(std::function<T(SqliteConnection &)> work) {
-    auto promise = std::make_shared<QPromise<T>>();
-    QFuture<T> future = promise->future();
-    promise->start();
-    m_pool.start([this, promise, work = std::move(work)] {
-        try {
-            promise->addResult(work(connection()));
-        } catch (...) {
-            promise->setException(std::current_exception());
-        }
-        promise->finish();
-    });
-    co_return co_await future;
+    // Named, not a temporary of the co_await expression: GCC 12 destroys those twice.
+    std::function<T()> job = [this, work = std::move(work)] { return work(connection()); };
+    co_return co_await runInThreadPool<T>(m_pool, std::move(job));
 }
 
 } // namespace velarin
