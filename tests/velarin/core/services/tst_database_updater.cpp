@@ -40,7 +40,7 @@ QByteArray servedDatabase(qint64 userVersion, const QString &leftOut = {}) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("served.db"));
     ProviderContainer container;
-    QString sql;
+    QString sql = QStringLiteral("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY;");
     for (const TableDescriptor *table : container.read(databaseServiceProvider).allSchemaEntities())
         if (table->aliasedName() != leftOut)
             sql += table->createTableSql();
@@ -58,6 +58,12 @@ QByteArray damagedDatabase() {
     QByteArray bytes = bundledDatabase();
     constexpr qsizetype pageSize = 4096;
     bytes.replace(300 * pageSize + 8, 64, QByteArray(64, '\xff'));
+    return bytes;
+}
+
+// The database every accepted update in these tests serves.
+const QByteArray &validDatabase() {
+    static const QByteArray bytes = servedDatabase(DatabaseService::schemaVersion);
     return bytes;
 }
 
@@ -130,7 +136,7 @@ private slots:
                                 const std::function<QByteArray(QString link)> &body = {}) {
             const QString root = nextBackendPath();
             m_server.serve(root + "/main.db",
-                           TestReply::bytes(servedDatabase(1), "application/octet-stream"));
+                           TestReply::bytes(validDatabase(), "application/octet-stream"));
             TestReply answer = check;
             if (body)
                 answer.body = body(m_server.url(root + "/main.db").toString());
@@ -169,7 +175,7 @@ private slots:
         installation.start();
         QCOMPARE(m_server.requestCount(root + "/main.db"), updates ? 1 : 0);
         QCOMPARE(installation.storedVersion(), updates ? 3 : 2);
-        QCOMPARE(installation.installedBytes() == servedDatabase(1), updates);
+        QCOMPARE(installation.installedBytes() == validDatabase(), updates);
         QVERIFY(!installation.hasDownloadLeftover());
     }
 
@@ -220,7 +226,6 @@ private slots:
 
     void failedUpdateKeepsTheInstalledDatabase_data() {
         QTest::addColumn<QUrl>("backend");
-        const QByteArray valid = servedDatabase(1);
         const QByteArray bundled = bundledDatabase();
         const auto file = [](const QByteArray &bytes) {
             return TestReply::bytes(bytes, "application/octet-stream");
@@ -234,12 +239,12 @@ private slots:
         QTest::newRow("damaged page") << serveUpdate(nextBackendPath(), file(damagedDatabase()));
         QTest::newRow("foreign user_version")
             << serveUpdate(nextBackendPath(), file(servedDatabase(7)));
-        QTest::newRow("a content table missing")
-            << serveUpdate(nextBackendPath(), file(servedDatabase(1, "ayas")));
+        QTest::newRow("a content table missing") << serveUpdate(
+            nextBackendPath(), file(servedDatabase(DatabaseService::schemaVersion, "ayas")));
         QTest::newRow("download cut halfway")
-            << serveUpdate(nextBackendPath(), file(valid).withFault(Fault::CutMidBody));
+            << serveUpdate(nextBackendPath(), file(validDatabase()).withFault(Fault::CutMidBody));
         QTest::newRow("download stalls")
-            << serveUpdate(nextBackendPath(), file(valid).withFault(Fault::StallMidBody));
+            << serveUpdate(nextBackendPath(), file(validDatabase()).withFault(Fault::StallMidBody));
         QTest::newRow("download answers 404")
             << serveUpdate(nextBackendPath(), TestReply::bytes("missing", "text/plain", 404));
 
