@@ -1,6 +1,7 @@
 #include "database_service.h"
 
 #include "core/providers/provider_container.h"
+#include "database_updater.h"
 #include "path_service.h"
 #include "storage_service.h"
 
@@ -11,7 +12,6 @@
 namespace velarin {
 namespace {
 
-const QString mainDbVersionKey = QStringLiteral("mainDBVersion");
 const QString bundledDatabaseAsset = QStringLiteral("assets/databases/main.db");
 
 QByteArray readAsset(const QString &path) {
@@ -46,7 +46,8 @@ QList<const TableDescriptor *> DatabaseService::allSchemaEntities() const {
 
 QCoro::Task<> DatabaseService::initialize() {
     try {
-        co_await copyBundledDatabaseIfNeeded();
+        const qint64 version = co_await copyBundledDatabaseIfNeeded();
+        co_await m_container.read(databaseUpdaterProvider).update(version);
     } catch (const std::exception &error) {
         qDebug() << "Database initialisation stopped:" << error.what();
     }
@@ -54,13 +55,14 @@ QCoro::Task<> DatabaseService::initialize() {
 
 QCoro::Task<qint64> DatabaseService::copyBundledDatabaseIfNeeded() {
     auto &storage = m_container.read(storageServiceProvider);
-    const qint64 version = storage.read<qint64>(mainDbVersionKey, 1);
+    const qint64 version = storage.read<qint64>(contentVersionKey(), 1);
     // A stored version never vouches for a file that is not there: copy when it is missing too.
     if (version >= bundledContentVersion && QFile::exists(m_databasePath))
         co_return version;
     const auto &paths = m_container.read(pathServiceProvider);
     writeWholeFile(m_databasePath, readAsset(paths.assetPath(bundledDatabaseAsset)));
-    co_await storage.write(mainDbVersionKey, bundledContentVersion);
+    const QString versionKey = contentVersionKey(); // not a temporary of the co_await: GCC 12
+    co_await storage.write(versionKey, bundledContentVersion);
     co_return bundledContentVersion;
 }
 

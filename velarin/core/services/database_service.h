@@ -37,6 +37,8 @@ public:
     DatabaseWorker &worker() { return m_worker; }
 
     static QString databaseFileName() { return QStringLiteral("main.db"); }
+    // The setting that holds the content version of the file in place.
+    static QString contentVersionKey() { return QStringLiteral("mainDBVersion"); }
 
 private:
     QCoro::Task<qint64> copyBundledDatabaseIfNeeded();

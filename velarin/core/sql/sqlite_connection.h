@@ -14,8 +14,11 @@ namespace velarin {
 // uses it from its one thread. Prepared statements are kept and reused by SQL text.
 class SqliteConnection {
 public:
-    // Opens (and creates when missing) the file; throws DatabaseError on failure.
-    explicit SqliteConnection(const QString &path);
+    enum class OpenMode { ReadWriteCreate, ReadOnly };
+
+    // Opens the file (creating it when missing, unless read-only); throws DatabaseError on
+    // failure.
+    explicit SqliteConnection(const QString &path, OpenMode mode = OpenMode::ReadWriteCreate);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection &) = delete;
     SqliteConnection &operator=(const SqliteConnection &) = delete;

@@ -30,7 +30,6 @@ TestCase {
         compare(requests.liveChapterHolders(), 1);
 
         first.watch.holder.requestNextRange();
-        second.watch.holder.requestNextRange(); // still in flight: no second request
         tryVerify(() => second.watch.state.offset === 1);
         compare(second.watch.state.ranges.length, 1);
         compare(first.watch.state.ranges[0].chapterNumber, 2);

@@ -1,0 +1,39 @@
+#include "log_capture.h"
+
+#include <QMutex>
+
+namespace velarin::testing {
+namespace {
+
+QMutex linesMutex;
+QStringList capturedLines;
+
+void capture(QtMsgType, const QMessageLogContext &, const QString &message) {
+    QMutexLocker lock(&linesMutex);
+    capturedLines.append(message);
+}
+
+} // namespace
+
+LogCapture::LogCapture() {
+    QMutexLocker lock(&linesMutex);
+    capturedLines.clear();
+    m_previous = qInstallMessageHandler(capture);
+}
+
+LogCapture::~LogCapture() {
+    qInstallMessageHandler(m_previous);
+}
+
+QStringList LogCapture::lines() const {
+    QMutexLocker lock(&linesMutex);
+    return capturedLines;
+}
+
+bool LogCapture::contains(const QString &text) const {
+    const QStringList all = lines();
+    return std::any_of(all.cbegin(), all.cend(),
+                       [&text](const QString &line) { return line.contains(text); });
+}
+
+} // namespace velarin::testing

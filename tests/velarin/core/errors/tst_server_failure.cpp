@@ -1,0 +1,41 @@
+#include "core/errors/server_failure.h"
+
+#include <QTest>
+
+using namespace velarin;
+
+class TestServerFailure : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textForm_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<std::optional<int>>("status");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("as every failure is made")
+            << "x" << std::optional<int>() << "ServerFailure(message: x, code: 0, status: null)";
+        QTest::newRow("placeholders stay text")
+            << "%1 %2" << std::optional<int>()
+            << "ServerFailure(message: %1 %2, code: 0, status: null)";
+        QTest::newRow("with a status")
+            << "x" << std::optional<int>(422) << "ServerFailure(message: x, code: 0, status: 422)";
+    }
+
+    void textForm() {
+        QFETCH(QString, message);
+        QFETCH(std::optional<int>, status);
+        QFETCH(QString, expected);
+        QCOMPARE(ServerFailure(message, 0, status).toString(), expected);
+    }
+
+    void isAFailure() {
+        const ServerFailure failure(QStringLiteral("x"));
+        const Failure *base = &failure;
+        QVERIFY(dynamic_cast<const ServerFailure *>(base));
+        QCOMPARE(failure.code(), 0);
+        QVERIFY(!failure.status());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServerFailure)
+#include "tst_server_failure.moc"

@@ -1,0 +1,83 @@
+#include "core/network/request_error.h"
+#include "core/platform/facebook_app_events_plugin.h"
+#include "core/services/facebook_analytics_service.h"
+#include "support/await_task.h"
+#include "support/log_capture.h"
+#include "support/test_http_server.h"
+
+#include <QJsonDocument>
+#include <QTest>
+#include <QUrlQuery>
+
+using namespace velarin;
+using namespace velarin::testing;
+
+namespace {
+
+const QString clientToken = QStringLiteral("s3cr3t-client-token");
+
+std::unique_ptr<FacebookAppEventsPlugin> pluginFor(const QUrl &endpoint) {
+    return std::make_unique<FacebookAppEventsPlugin>(
+        endpoint.toString(), FacebookAppEventsPlugin::Account{"4242", clientToken});
+}
+
+} // namespace
+
+class TestFacebookAppEventsPlugin : public QObject {
+    Q_OBJECT
+
+    TestHttpServer m_server;
+
+private slots:
+    void postsTheActivationEventForTheAccount() {
+        m_server.serve("/v17.0/4242/activities", TestReply::json(R"({"success":true})"));
+        auto plugin = pluginFor(m_server.url("/v17.0"));
+        awaitTask(
+            plugin->handle("setAdvertiserTracking", {{"enabled", true}, {"collectId", true}}));
+        awaitTask(plugin->handle("logEvent", {{"name", "fb_mobile_activate_app"}}));
+
+        const RecordedRequest request = m_server.requests().last();
+        QCOMPARE(request.method, "POST");
+        QCOMPARE(request.target, "/v17.0/4242/activities");
+        QCOMPARE(request.contentType, "application/x-www-form-urlencoded");
+        const QUrlQuery form(QString::fromLatin1(request.body));
+        const auto field = [&form](const char *name) {
+            return form.queryItemValue(name, QUrl::FullyDecoded);
+        };
+        QCOMPARE(field("event"), "CUSTOM_APP_EVENTS");
+        QCOMPARE(QJsonDocument::fromJson(field("custom_events").toUtf8()),
+                 QJsonDocument::fromJson(R"([{"_eventName":"fb_mobile_activate_app"}])"));
+        QCOMPARE(field("advertiser_tracking_enabled"), "1");
+        QCOMPARE(field("application_tracking_enabled"), "1");
+        QVERIFY(field("anon_id").startsWith("XZ"));
+        QCOMPARE(field("access_token"), "4242|" + clientToken);
+    }
+
+    void anUnknownMethodIsNotImplemented() {
+        auto plugin = pluginFor(m_server.url());
+        QVERIFY_THROWS_EXCEPTION(MissingPluginError, awaitTask(plugin->handle("logPurchase", {})));
+    }
+
+    void aFailedPostIsLoggedWithoutTheToken_data() {
+        QTest::addColumn<QUrl>("endpoint");
+        m_server.serve(
+            "/rejecting/4242/activities",
+            TestReply::json(R"({"error":{"message":"Invalid OAuth access token"}})", 400));
+        QTest::newRow("endpoint rejects") << m_server.url("/rejecting");
+        QTest::newRow("endpoint refused") << TestHttpServer::refusedUrl();
+    }
+
+    void aFailedPostIsLoggedWithoutTheToken() {
+        QFETCH(QUrl, endpoint);
+        LogCapture log;
+        MethodChannel channel(QString::fromLatin1(FacebookAppEventsPlugin::channelName));
+        channel.setHandler(pluginFor(endpoint));
+        awaitTask(FacebookAnalyticsService(channel).initialize());
+        QCOMPARE(log.lines().size(), 1);
+        QVERIFY(log.lines().first().startsWith("Failed to initialize Facebook App Events: "));
+        QVERIFY(!log.contains(clientToken));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFacebookAppEventsPlugin)
+#include "tst_facebook_app_events_plugin.moc"

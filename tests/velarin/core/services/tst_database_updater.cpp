@@ -1,0 +1,270 @@
+#include "core/providers/provider_container.h"
+#include "core/services/database_service.h"
+#include "core/services/database_updater.h"
+#include "core/services/dio_service.h"
+#include "core/services/file_downloader.h"
+#include "core/services/storage_service.h"
+#include "support/await_task.h"
+#include "support/temporary_app.h"
+#include "support/test_http_server.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace velarin;
+using namespace velarin::testing;
+using Fault = TestReply::Fault;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto checkTimeout = 1000ms;
+constexpr auto stallTimeout = 500ms;
+
+QByteArray readFile(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray bundledDatabase() {
+    return readFile(QStringLiteral(":/assets/databases/main.db"));
+}
+
+// A content database as the backend serves it: the six tables (all but `leftOut`), one
+// language row whose code marks it, and the given user_version.
+QByteArray servedDatabase(qint64 userVersion, const QString &leftOut = {}) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("served.db"));
+    ProviderContainer container;
+    QString sql = QStringLiteral("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY;");
+    for (const TableDescriptor *table : container.read(databaseServiceProvider).allSchemaEntities())
+        if (table->aliasedName() != leftOut)
+            sql += table->createTableSql();
+    sql += QStringLiteral("INSERT INTO \"languages\" (\"name\", \"iso_code\", \"created_at\", "
+                          "\"updated_at\") VALUES ('served', 'xx', '2024-01-01 00:00:00', "
+                          "'2024-01-01 00:00:00'); PRAGMA user_version = %1;")
+               .arg(userVersion);
+    executeSql(path, sql);
+    return readFile(path);
+}
+
+// The bundled database with the cell pointers of one table page overwritten: it opens, but
+// SQLite's quick check reports the damage.
+QByteArray damagedDatabase() {
+    QByteArray bytes = bundledDatabase();
+    constexpr qsizetype pageSize = 4096;
+    bytes.replace(300 * pageSize + 8, 64, QByteArray(64, '\xff'));
+    return bytes;
+}
+
+// The database every accepted update in these tests serves.
+const QByteArray &validDatabase() {
+    static const QByteArray bytes = servedDatabase(DatabaseService::schemaVersion);
+    return bytes;
+}
+
+QByteArray updateAnswer(const QJsonValue &link, const QJsonValue &version) {
+    return QJsonDocument(QJsonObject{{"download_link", link}, {"version", version}}).toJson();
+}
+
+// One installation on this machine: a temporary documents folder whose services talk to
+// `backend` with short time-outs.
+class Installation {
+public:
+    explicit Installation(const QUrl &backend) : m_backend(backend) { prepare(); }
+
+    // One start-up as far as the content database: settings, first-start copy, update.
+    void start() {
+        awaitTask(container().read(storageServiceProvider).initialize());
+        awaitTask(container().read(databaseServiceProvider).initialize());
+    }
+    void restart() {
+        m_app.restart();
+        prepare();
+    }
+
+    ProviderContainer &container() { return m_app.container(); }
+    qint64 storedVersion() {
+        return container().read(storageServiceProvider).read<qint64>("mainDBVersion", 1);
+    }
+    QByteArray installedBytes() const { return readFile(m_app.documentPath("main.db")); }
+    bool hasDownloadLeftover() const { return QFile::exists(m_app.documentPath("tmp/main.db")); }
+
+private:
+    void prepare() {
+        ProviderContainer &c = m_app.container();
+        c.overrideWith(dioServiceProvider, std::make_unique<DioService>(m_backend.toString()));
+        c.overrideWith(fileDownloaderProvider, std::make_unique<FileDownloader>(stallTimeout));
+        c.overrideWith(databaseUpdaterProvider, std::make_unique<DatabaseUpdater>(c, checkTimeout));
+    }
+
+    QUrl m_backend;
+    TemporaryApp m_app;
+};
+
+} // namespace
+
+class TestDatabaseUpdater : public QObject {
+    Q_OBJECT
+
+    TestHttpServer m_server;
+    int m_rows = 0;
+
+    // A backend of its own on the shared server for each data row: "/row<n>/api".
+    QString nextBackendPath() { return QStringLiteral("/row%1").arg(++m_rows); }
+    QUrl serveBackend(const QString &root, const TestReply &check) {
+        m_server.serve(root + "/api/offline/check-database-updates", check);
+        return m_server.url(root + "/api");
+    }
+    // The backend announces version 3 at `root`/main.db, which answers `file`.
+    QUrl serveUpdate(const QString &root, const TestReply &file) {
+        m_server.serve(root + "/main.db", file);
+        return serveBackend(
+            root, TestReply::json(updateAnswer(m_server.url(root + "/main.db").toString(), "3")));
+    }
+
+private slots:
+    void checkAnswerDecidesWhetherToDownload_data() {
+        QTest::addColumn<QUrl>("backend");
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<bool>("updates");
+        const auto row = [this](const char *name, const TestReply &check, bool updates,
+                                const std::function<QByteArray(QString link)> &body = {}) {
+            const QString root = nextBackendPath();
+            m_server.serve(root + "/main.db",
+                           TestReply::bytes(validDatabase(), "application/octet-stream"));
+            TestReply answer = check;
+            if (body)
+                answer.body = body(m_server.url(root + "/main.db").toString());
+            QTest::newRow(name) << serveBackend(root, answer) << root << updates;
+        };
+        const TestReply json = TestReply::json({});
+        row("newer version as text", json, true,
+            [](QString link) { return updateAnswer(link, "3"); });
+        row("same version", json, false, [](QString link) { return updateAnswer(link, "2"); });
+        row("older version", json, false, [](QString link) { return updateAnswer(link, "1"); });
+        row("version as a JSON number", json, false,
+            [](QString link) { return updateAnswer(link, 3); });
+        row("version text not an integer", json, false,
+            [](QString link) { return updateAnswer(link, "3a"); });
+        row("link that is not text", json, false, [](QString) { return updateAnswer(7, "3"); });
+        row("link to a local file", json, false,
+            [](QString) { return updateAnswer("file:///etc/passwd", "3"); });
+        row("no link", json, false, [](QString) { return QByteArray(R"({"version":"3"})"); });
+        row("empty object", json, false, [](QString) { return QByteArray("{}"); });
+        row("JSON array", json, false,
+            [](QString link) { return "[" + updateAnswer(link, "3") + "]"; });
+        row("answer as HTML", TestReply::bytes({}, "text/html"), false,
+            [](QString link) { return updateAnswer(link, "3"); });
+        row("status 204", TestReply::bytes({}, "application/json", 204), false);
+        row("status 201 with an update", TestReply::json({}, 201), false,
+            [](QString link) { return updateAnswer(link, "3"); });
+        row("status 500 with an update", TestReply::json({}, 500), false,
+            [](QString link) { return updateAnswer(link, "3"); });
+    }
+
+    void checkAnswerDecidesWhetherToDownload() {
+        QFETCH(QUrl, backend);
+        QFETCH(QString, root);
+        QFETCH(bool, updates);
+        Installation installation(backend);
+        installation.start();
+        QCOMPARE(m_server.requestCount(root + "/main.db"), updates ? 1 : 0);
+        QCOMPARE(installation.storedVersion(), updates ? 3 : 2);
+        QCOMPARE(installation.installedBytes() == validDatabase(), updates);
+        QVERIFY(!installation.hasDownloadLeftover());
+    }
+
+    void acceptedDownloadReplacesTheDatabase_data() {
+        QTest::addColumn<QUrl>("backend");
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<QByteArray>("served");
+        for (qint64 userVersion : {DatabaseService::schemaVersion, qint64(0)}) {
+            const QString root = nextBackendPath();
+            const QByteArray served = servedDatabase(userVersion);
+            const QUrl backend =
+                serveUpdate(root, TestReply::bytes(served, "application/octet-stream"));
+            QTest::addRow("user_version %lld", userVersion) << backend << root << served;
+        }
+    }
+
+    void acceptedDownloadReplacesTheDatabase() {
+        QFETCH(QUrl, backend);
+        QFETCH(QString, root);
+        QFETCH(QByteArray, served);
+        Installation installation(backend);
+        QSignalSpy progress(&installation.container().read(databaseUpdaterProvider),
+                            &DatabaseUpdater::downloadProgress);
+        installation.start();
+
+        QCOMPARE(m_server.requests().last().path, root + "/main.db");
+        QCOMPARE(installation.installedBytes(), served);
+        QCOMPARE(installation.storedVersion(), 3);
+        QVERIFY(!installation.hasDownloadLeftover());
+        QVERIFY(!progress.isEmpty());
+        const QList<QVariant> last = progress.last();
+        QCOMPARE(last.at(0).toLongLong(), served.size());
+        QCOMPARE(last.at(1).toLongLong(), served.size());
+
+        // The connection opens the new file.
+        const SqlRows rows =
+            awaitTask(installation.container()
+                          .read(databaseServiceProvider)
+                          .select({QStringLiteral("SELECT \"iso_code\" FROM \"languages\";"), {}}));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(std::get<QString>(rows.first().values().first()), "xx");
+
+        installation.restart();
+        installation.start();
+        QCOMPARE(m_server.requests().last().target,
+                 root + "/api/offline/check-database-updates?version=3");
+    }
+
+    void failedUpdateKeepsTheInstalledDatabase_data() {
+        QTest::addColumn<QUrl>("backend");
+        const QByteArray bundled = bundledDatabase();
+        const auto file = [](const QByteArray &bytes) {
+            return TestReply::bytes(bytes, "application/octet-stream");
+        };
+        QTest::newRow("garbage bytes")
+            << serveUpdate(nextBackendPath(), file(QByteArray(5000, '\x7f')));
+        QTest::newRow("HTML error page with status 200")
+            << serveUpdate(nextBackendPath(), TestReply::bytes("<html>Busy</html>", "text/html"));
+        QTest::newRow("truncated SQLite file")
+            << serveUpdate(nextBackendPath(), file(bundled.left(bundled.size() / 2)));
+        QTest::newRow("damaged page") << serveUpdate(nextBackendPath(), file(damagedDatabase()));
+        QTest::newRow("foreign user_version")
+            << serveUpdate(nextBackendPath(), file(servedDatabase(7)));
+        QTest::newRow("a content table missing") << serveUpdate(
+            nextBackendPath(), file(servedDatabase(DatabaseService::schemaVersion, "ayas")));
+        QTest::newRow("download cut halfway")
+            << serveUpdate(nextBackendPath(), file(validDatabase()).withFault(Fault::CutMidBody));
+        QTest::newRow("download stalls")
+            << serveUpdate(nextBackendPath(), file(validDatabase()).withFault(Fault::StallMidBody));
+        QTest::newRow("download answers 404")
+            << serveUpdate(nextBackendPath(), TestReply::bytes("missing", "text/plain", 404));
+
+        const QString refusedLink = TestHttpServer::refusedUrl("/main.db").toString();
+        QTest::newRow("download port refused")
+            << serveBackend(nextBackendPath(), TestReply::json(updateAnswer(refusedLink, "3")));
+        QTest::newRow("update check stalls") << serveBackend(
+            nextBackendPath(), TestReply::json({}).withFault(Fault::StallBeforeHeaders));
+        QTest::newRow("backend port refused") << TestHttpServer::refusedUrl("/api");
+    }
+
+    void failedUpdateKeepsTheInstalledDatabase() {
+        QFETCH(QUrl, backend);
+        Installation installation(backend);
+        installation.start();
+        QCOMPARE(installation.storedVersion(), 2);
+        QVERIFY(installation.installedBytes() == bundledDatabase());
+        QVERIFY(!installation.hasDownloadLeftover());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabaseUpdater)
+#include "tst_database_updater.moc"

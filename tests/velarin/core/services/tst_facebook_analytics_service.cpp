@@ -1,0 +1,117 @@
+#include "app_config.h"
+#include "core/platform/facebook_app_events_plugin.h"
+#include "core/platform/method_channel.h"
+#include "core/providers/provider_container.h"
+#include "core/services/facebook_analytics_service.h"
+#include "support/await_task.h"
+#include "support/log_capture.h"
+
+#include <QCoro/QCoroSignal>
+#include <QTest>
+
+using namespace velarin;
+using namespace velarin::testing;
+
+namespace {
+
+using Call = std::pair<QString, QVariantMap>;
+
+// Holds a call back until it is opened.
+class Gate : public QObject {
+    Q_OBJECT
+signals:
+    void opened();
+};
+
+// Records every call; fails "logEvent" when asked to, and holds "setAdvertiserTracking" at the
+// gate, when given one, then fails it.
+class RecordingHandler : public MethodCallHandler {
+public:
+    RecordingHandler(QList<Call> &calls, bool failLogEvent, Gate *gate)
+        : m_calls(calls), m_failLogEvent(failLogEvent), m_gate(gate) {}
+
+    QCoro::Task<QVariant> handle(QString method, QVariantMap arguments) override {
+        m_calls.append({method, arguments});
+        if (method == QLatin1String("setAdvertiserTracking") && m_gate) {
+            co_await qCoro(m_gate, &Gate::opened);
+            throw AppError(QStringLiteral("late tracking failure"));
+        }
+        if (method == QLatin1String("logEvent") && m_failLogEvent)
+            throw AppError(QStringLiteral("plug-in refused"));
+        co_return QVariant();
+    }
+
+private:
+    QList<Call> &m_calls;
+    bool m_failLogEvent;
+    Gate *m_gate;
+};
+
+// The analytics channel of one run, with the calls its handler saw.
+struct AnalyticsRun {
+    QList<Call> calls;
+    MethodChannel channel{QStringLiteral("velarin/facebook_app_events")};
+
+    void initialize() { awaitTask(FacebookAnalyticsService(channel).initialize()); }
+    void answerWith(bool failLogEvent, Gate *gate = nullptr) {
+        channel.setHandler(std::make_unique<RecordingHandler>(calls, failLogEvent, gate));
+    }
+};
+
+} // namespace
+
+class TestFacebookAnalyticsService : public QObject {
+    Q_OBJECT
+
+private slots:
+    void withoutAHandlerStartUpGoesOn() {
+        LogCapture log;
+        AnalyticsRun().initialize();
+        QCOMPARE(log.lines(), QStringList{"Failed to initialize Facebook App Events: No "
+                                          "implementation found for method logEvent on channel "
+                                          "velarin/facebook_app_events"});
+    }
+
+    void sendsTrackingThenTheActivationEvent() {
+        LogCapture log;
+        AnalyticsRun run;
+        run.answerWith(false);
+        run.initialize();
+        const QList<Call> expected{
+            {"setAdvertiserTracking", {{"enabled", true}, {"collectId", true}}},
+            {"logEvent", {{"name", "fb_mobile_activate_app"}}},
+        };
+        QCOMPARE(run.calls, expected);
+        QCOMPARE(log.lines(), QStringList{"Facebook App Events initialized"});
+    }
+
+    void aFailedEventIsLoggedNotThrown() {
+        LogCapture log;
+        AnalyticsRun run;
+        run.answerWith(true);
+        run.initialize();
+        QCOMPARE(log.lines(),
+                 QStringList{"Failed to initialize Facebook App Events: plug-in refused"});
+    }
+
+    void trackingIsNotAwaitedAndItsLateFailureUnreported() {
+        LogCapture log;
+        Gate gate;
+        AnalyticsRun run;
+        run.answerWith(false, &gate);
+        run.initialize();
+        QCOMPARE(run.calls.size(), 2);
+        emit gate.opened();
+        QCOMPARE(log.lines(), QStringList{"Facebook App Events initialized"});
+    }
+
+    void handlerIsRegisteredOnlyWithAnAccount() {
+        ProviderContainer container;
+        const bool configured = QByteArray(config::facebookAppId).size() > 0 &&
+                                QByteArray(config::facebookClientToken).size() > 0;
+        QCOMPARE(container.read(facebookAppEventsChannelProvider).hasHandler(), configured);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFacebookAnalyticsService)
+#include "tst_facebook_analytics_service.moc"

@@ -1,0 +1,7 @@
+#include "failure.h"
+
+namespace velarin {
+
+Failure::~Failure() = default;
+
+} // namespace velarin

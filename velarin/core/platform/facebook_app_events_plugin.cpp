@@ -1,0 +1,74 @@
+#include "facebook_app_events_plugin.h"
+
+#include "app_config.h"
+#include "core/network/form_fields.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUuid>
+
+namespace velarin {
+namespace {
+
+QString customEvents(const QVariantMap &arguments) {
+    QJsonObject event =
+        QJsonObject::fromVariantMap(arguments.value(QStringLiteral("parameters")).toMap());
+    event.insert(QStringLiteral("_eventName"), arguments.value(QStringLiteral("name")).toString());
+    if (const QVariant sum = arguments.value(QStringLiteral("_valueToSum")); sum.isValid())
+        event.insert(QStringLiteral("_valueToSum"), sum.toDouble());
+    return QString::fromUtf8(QJsonDocument(QJsonArray{event}).toJson(QJsonDocument::Compact));
+}
+
+QString flag(bool on) {
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+} // namespace
+
+const ServiceProvider<MethodChannel> facebookAppEventsChannelProvider{
+    "facebookAppEventsChannelProvider", [](ProviderContainer &) {
+        auto channel = std::make_unique<MethodChannel>(
+            QString::fromLatin1(FacebookAppEventsPlugin::channelName));
+        const FacebookAppEventsPlugin::Account account{
+            QString::fromUtf8(config::facebookAppId),
+            QString::fromUtf8(config::facebookClientToken)};
+        if (!account.appId.isEmpty() && !account.clientToken.isEmpty())
+            channel->setHandler(std::make_unique<FacebookAppEventsPlugin>(
+                QString::fromUtf8(config::facebookEventsUrl), account));
+        return channel;
+    }};
+
+FacebookAppEventsPlugin::FacebookAppEventsPlugin(QString endpointBaseUrl, Account account)
+    : m_endpointBaseUrl(std::move(endpointBaseUrl)), m_account(std::move(account)),
+      m_anonymousId(QStringLiteral("XZ") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
+
+QCoro::Task<QVariant> FacebookAppEventsPlugin::handle(QString method, QVariantMap arguments) {
+    if (method == QLatin1String("setAdvertiserTracking")) {
+        m_advertiserTracking = arguments.value(QStringLiteral("enabled")).toBool();
+        co_return QVariant();
+    }
+    if (method == QLatin1String("logEvent"))
+        co_return co_await logEvent(arguments);
+    throw MethodChannel::notImplemented(method, QString::fromLatin1(channelName));
+}
+
+QCoro::Task<QVariant> FacebookAppEventsPlugin::logEvent(const QVariantMap &arguments) {
+    const FormFields fields{
+        {QStringLiteral("event"), QStringLiteral("CUSTOM_APP_EVENTS")},
+        {QStringLiteral("custom_events"), customEvents(arguments)},
+        {QStringLiteral("advertiser_tracking_enabled"), flag(m_advertiserTracking)},
+        {QStringLiteral("application_tracking_enabled"), flag(true)},
+        {QStringLiteral("anon_id"), m_anonymousId},
+        {QStringLiteral("access_token"),
+         m_account.appId + QLatin1Char('|') + m_account.clientToken},
+    };
+    HttpRequest request{"POST",
+                        QUrl(m_endpointBaseUrl + QLatin1Char('/') + m_account.appId +
+                             QStringLiteral("/activities")),
+                        encodeFormFields(fields), "application/x-www-form-urlencoded"};
+    co_await m_client.send(std::move(request));
+    co_return QVariant();
+}
+
+} // namespace velarin

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/network/http_client.h"
+#include "core/providers/provider.h"
+#include "method_channel.h"
+
+namespace velarin {
+
+// The analytics plug-in: answers the app-events channel by posting events to the analytics web
+// endpoint for one application account. The client token travels only in the request body.
+class FacebookAppEventsPlugin : public MethodCallHandler {
+public:
+    static constexpr char channelName[] = "velarin/facebook_app_events";
+
+    struct Account {
+        QString appId;
+        QString clientToken;
+    };
+
+    FacebookAppEventsPlugin(QString endpointBaseUrl, Account account);
+
+    // "setAdvertiserTracking" {"enabled", "collectId"} and "logEvent" {"name", optional
+    // "parameters" and "_valueToSum"}.
+    QCoro::Task<QVariant> handle(QString method, QVariantMap arguments) override;
+
+private:
+    QCoro::Task<QVariant> logEvent(const QVariantMap &arguments);
+
+    QString m_endpointBaseUrl;
+    Account m_account;
+    bool m_advertiserTracking = false;
+    QString m_anonymousId;
+    HttpClient m_client;
+};
+
+// The channel the analytics service talks through. Its handler is the plug-in above when both
+// the application id and the client token are configured; otherwise it has none.
+extern const ServiceProvider<MethodChannel> facebookAppEventsChannelProvider;
+
+} // namespace velarin

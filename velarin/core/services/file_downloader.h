@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/network/http_client.h"
+#include "core/providers/provider.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+
+class QFile;
+
+namespace velarin {
+
+// Streams a file from an HTTP(S) address to disk, never holding the whole body in memory. Its
+// own client: no base URL, success only for statuses 200 to 299.
+class FileDownloader {
+public:
+    // Bytes received so far and the total, -1 when the server does not say.
+    using Progress = std::function<void(qint64 bytesReceived, qint64 bytesTotal)>;
+    static constexpr std::chrono::milliseconds defaultStallTimeout{30000};
+
+    explicit FileDownloader(std::chrono::milliseconds stallTimeout = defaultStallTimeout);
+
+    // GETs `url` into `targetPath`, creating its folder and replacing earlier content. Gives up
+    // when no byte arrives for the stall timeout. On any failure the partial file is deleted and
+    // the error thrown.
+    QCoro::Task<> download(QUrl url, QString targetPath, Progress onProgress = {});
+
+private:
+    QCoro::Task<> receive(const QUrl &url, QFile &file, const Progress &onProgress);
+
+    std::chrono::milliseconds m_stallTimeout;
+    HttpClient m_client;
+};
+
+extern const ServiceProvider<FileDownloader> fileDownloaderProvider;
+
+} // namespace velarin
