@@ -3,8 +3,9 @@
 //
 //   ./build-release/bench/verse_gap_benchmark
 //
-// Prints `verse_gap_ms` (end of media to the player reporting the next verse playing) and
-// `verse_gap_audio_ms` (end of media to the next file's first position update), medians.
+// Prints `verse_gap_ms` (end of a file to the player reporting the next verse playing) and
+// `verse_gap_audio_ms` (end of a file to the next file's first position update: sound again),
+// medians over the six gaps.
 
 #include "core/services/database_service.h"
 #include "features/enterpretations/data/repositories/verse_repository_imp.h"
@@ -56,24 +57,30 @@ int main(int argc, char *argv[]) {
     AudioPlayerProvider &player = container.read(audioPlayerProvider);
     AudioPlayer &backend = player.backend();
 
+    // The backend reports the end of a file (stopped) before the provider hears of its
+    // completion and starts the next verse, so the gap runs from that report.
     QElapsedTimer clock;
     clock.start();
     qint64 endedAt = -1;
-    bool waitingForPosition = false;
+    bool waitingForPlaying = false;
+    bool waitingForAudio = false;
     QList<double> toPlaying;
     QList<double> toAudio;
-    QObject::connect(&backend, &AudioPlayer::completed, [&] {
-        endedAt = clock.nsecsElapsed();
-        waitingForPosition = true;
-    });
+    const auto sinceEnd = [&] { return (clock.nsecsElapsed() - endedAt) / 1e6; };
     QObject::connect(&backend, &AudioPlayer::stateChanged, [&](PlayerState state) {
-        if (state == PlayerState::Playing && endedAt >= 0 && toPlaying.size() < toAudio.size() + 1)
-            toPlaying << (clock.nsecsElapsed() - endedAt) / 1e6;
+        if (state == PlayerState::Stopped || state == PlayerState::Completed) {
+            endedAt = clock.nsecsElapsed();
+            waitingForPlaying = true;
+        } else if (state == PlayerState::Playing && waitingForPlaying) {
+            waitingForPlaying = false;
+            waitingForAudio = true;
+            toPlaying << sinceEnd();
+        }
     });
     QObject::connect(&backend, &AudioPlayer::positionChanged, [&](qint64 position) {
-        if (waitingForPosition && position > 0 && player.state().isPlaying) {
-            waitingForPosition = false;
-            toAudio << (clock.nsecsElapsed() - endedAt) / 1e6;
+        if (waitingForAudio && position > 0) {
+            waitingForAudio = false;
+            toAudio << sinceEnd();
         }
     });
 
@@ -87,6 +94,7 @@ int main(int argc, char *argv[]) {
 
     std::printf("verses_played: %lld count\n",
                 static_cast<long long>(player.state().currentVerseNumber));
+    // The release of the last verse's source reports a stop too; it starts no gap.
     std::printf("gaps_measured: %lld count\n", static_cast<long long>(toPlaying.size()));
     std::printf("verse_gap_ms: %.2f ms\n", median(toPlaying));
     std::printf("verse_gap_audio_ms: %.2f ms\n", median(toAudio));
