@@ -1,10 +1,14 @@
 #include "range_repository_imp.h"
 
 #include "content_statements.h"
+#include "core/network/request_error.h"
 #include "core/providers/provider_container.h"
 #include "core/services/database_service.h"
+#include "core/services/dio_service.h"
+#include "core/services/localization_service.h"
 #include "core/sql/single_row.h"
 #include "features/enterpretations/data/models/verse.h"
+#include "note_failure.h"
 
 namespace velarin {
 namespace {
@@ -89,6 +93,25 @@ QCoro::Task<qint64> RangeRepositoryImp::searchResultCount(QString query) {
     SqlStatement statement = ContentStatements(db).searchCount(query);
     const SqlRows rows = co_await db.select(std::move(statement));
     co_return readCount(rows);
+}
+
+QCoro::Task<ReportResult> RangeRepositoryImp::report(QString email, QString name, QString note,
+                                                     qint64 rangeId) {
+    auto &dio = m_container.read(dioServiceProvider);
+    const JsonFields body{{QStringLiteral("range_id"), QJsonValue(rangeId)},
+                          {QStringLiteral("user_name"), QJsonValue(name)},
+                          {QStringLiteral("user_email"), QJsonValue(email)},
+                          {QStringLiteral("note"), QJsonValue(note)}};
+    QString failureKey;
+    try {
+        co_await dio.post(body);
+    } catch (const RequestError &error) {
+        failureKey = noteFailureKey(error);
+    }
+    if (failureKey.isEmpty())
+        co_return ReportResult(true);
+    const QString message = m_container.read(localizationServiceProvider).text(failureKey);
+    co_return ReportResult(ServerFailure(message));
 }
 
 } // namespace velarin

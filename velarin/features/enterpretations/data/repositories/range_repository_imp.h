@@ -16,6 +16,8 @@ public:
     QCoro::Task<qint64> getVerseRangeId(qint64 chapterNumber, qint64 verseNumber) override;
     QCoro::Task<QList<Range>> search(qint64 limit, qint64 offset, QString query) override;
     QCoro::Task<qint64> searchResultCount(QString query) override;
+    QCoro::Task<ReportResult> report(QString email, QString name, QString note,
+                                     qint64 rangeId) override;
 
 private:
     ProviderContainer &m_container;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/errors/server_failure.h"
 #include "core/providers/provider.h"
 #include "features/enterpretations/data/models/range.h"
 
@@ -7,7 +8,12 @@
 #include <QList>
 #include <QString>
 
+#include <variant>
+
 namespace velarin {
+
+// The outcome of sending a correction note: the failure to show, or true once it was taken.
+using ReportResult = std::variant<ServerFailure, bool>;
 
 // Every question about ranges: a chapter's ranges page by page, one range, the bare list of a
 // chapter's ranges, the range that holds a verse, and full-text search. Lists come in reading
@@ -36,6 +42,11 @@ public:
     virtual QCoro::Task<QList<Range>> search(qint64 limit, qint64 offset, QString query) = 0;
     // How many ranges `search` finds for `query` over all its pages.
     virtual QCoro::Task<qint64> searchResultCount(QString query) = 0;
+
+    // Sends a reader's correction note about a range to the publisher. A request that fails gives
+    // a ServerFailure whose message says, in the reader's language, what to correct.
+    virtual QCoro::Task<ReportResult> report(QString email, QString name, QString note,
+                                             qint64 rangeId) = 0;
 };
 
 extern const ServiceProvider<RangeRepository> rangeRepositoryProvider;

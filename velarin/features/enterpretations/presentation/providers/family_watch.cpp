@@ -63,4 +63,13 @@ void VersesWatch::setRangeId(double rangeId) {
     emit keyChanged();
 }
 
+void RangeReporterWatch::setRangeId(double rangeId) {
+    const qint64 key = std::llround(rangeId);
+    if (key == m_key)
+        return;
+    m_key = key;
+    hold(entryFor(rangeReporterProvider, m_key));
+    emit keyChanged();
+}
+
 } // namespace velarin

@@ -2,6 +2,7 @@
 
 #include "chapter_provider.h"
 #include "range_provider.h"
+#include "range_reporter_provider.h"
 #include "search_provider.h"
 #include "verses_provider.h"
 
@@ -106,6 +107,28 @@ public:
     void setRangeId(double rangeId);
     VersesProvider *holder() const { return static_cast<VersesProvider *>(heldObject()); }
     VersesState state() const { return holder() ? holder()->state() : VersesState(); }
+signals:
+    void keyChanged();
+
+private:
+    qint64 m_key = 0;
+};
+
+// RangeReporterWatch { rangeId: 12 }, held by the report dialog of a range.
+class RangeReporterWatch : public FamilyWatch {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(double rangeId READ rangeId WRITE setRangeId NOTIFY keyChanged)
+    Q_PROPERTY(velarin::RangeReporterProvider *holder READ holder NOTIFY holderChanged)
+    Q_PROPERTY(velarin::RangeReporterState state READ state NOTIFY stateChanged)
+public:
+    using FamilyWatch::FamilyWatch;
+    double rangeId() const { return double(m_key); }
+    void setRangeId(double rangeId);
+    RangeReporterProvider *holder() const {
+        return static_cast<RangeReporterProvider *>(heldObject());
+    }
+    RangeReporterState state() const { return holder() ? holder()->state() : RangeReporterState(); }
 signals:
     void keyChanged();
 

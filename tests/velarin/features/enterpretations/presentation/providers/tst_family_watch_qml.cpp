@@ -37,6 +37,10 @@ public:
     QCoro::Task<qint64> searchResultCount(QString query) override {
         return m_real.searchResultCount(std::move(query));
     }
+    QCoro::Task<ReportResult> report(QString email, QString name, QString note,
+                                     qint64 rangeId) override {
+        return m_real.report(std::move(email), std::move(name), std::move(note), rangeId);
+    }
 
 private:
     RangeRepositoryImp m_real;
