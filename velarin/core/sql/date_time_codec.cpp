@@ -24,9 +24,35 @@ int fractionToMilliseconds(QStringView digits) {
     return digits.left(3).toString().leftJustified(3, QLatin1Char('0')).toInt();
 }
 
+int digitsAt(QStringView text, qsizetype from, qsizetype count) {
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// The form every row of the content file uses, "2023-05-01 12:34:56", read without the
+// general pattern: rows are mapped by the thousand.
+std::optional<QDateTime> parsePlainUtc(QStringView text) {
+    if (text.size() != 19 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' ||
+        text[13] != u':' || text[16] != u':')
+        return std::nullopt;
+    const QDate date(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+    const QTime time(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2));
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time, Qt::UTC);
+}
+
 } // namespace
 
 std::optional<QDateTime> parseStoredDateTime(QStringView text) {
+    if (auto plain = parsePlainUtc(text))
+        return plain;
     const auto match = storedDateTimePattern().match(text);
     if (!match.hasMatch())
         return std::nullopt;
