@@ -5,6 +5,8 @@
 #include "features/enterpretations/domain/repositories/chapter_repository.h"
 #include "features/enterpretations/domain/repositories/range_repository.h"
 
+#include "features/enterpretations/presentation/states/paged_ranges.h"
+
 #include <QPointer>
 
 namespace velarin {
@@ -47,10 +49,7 @@ QCoro::Task<> ChapterProvider::loadNextRange() {
         co_await ranges.get(m_chapterNumber, m_state.limit, m_state.offset);
     if (!self)
         co_return;
-    setState(m_state.copyWith({.ranges = m_state.ranges + fetched,
-                               .offset = m_state.offset + 1,
-                               .rangesLoading = false,
-                               .isEnd = fetched.isEmpty()}));
+    setState(withNextPage(m_state, fetched));
 }
 
 void ChapterProvider::requestNextRange() {

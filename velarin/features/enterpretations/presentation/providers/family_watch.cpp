@@ -1,22 +1,8 @@
 #include "family_watch.h"
 
-#include "core/providers/app_providers.h"
-#include "core/providers/provider_container.h"
-
 #include <cmath>
 
 namespace velarin {
-namespace {
-
-// The entry for `key`, or none for the empty key (a view not yet bound).
-template <class Key, class Holder>
-std::shared_ptr<QObject> entryFor(const FamilyProvider<Key, Holder> &family, const Key &key) {
-    if (key == Key())
-        return nullptr;
-    return AppProviders::container().watch(family, key);
-}
-
-} // namespace
 
 void FamilyWatch::hold(std::shared_ptr<QObject> holder) {
     if (m_holder)
@@ -29,47 +15,28 @@ void FamilyWatch::hold(std::shared_ptr<QObject> holder) {
 }
 
 void ChapterWatch::setChapterNumber(double chapterNumber) {
-    const qint64 key = std::llround(chapterNumber);
-    if (key == m_key)
-        return;
-    m_key = key;
-    hold(entryFor(chapterProvider, m_key));
-    emit keyChanged();
+    if (rebind(m_key, qint64(std::llround(chapterNumber)), chapterProvider))
+        emit keyChanged();
 }
 
 void RangeWatch::setRangeId(double rangeId) {
-    const qint64 key = std::llround(rangeId);
-    if (key == m_key)
-        return;
-    m_key = key;
-    hold(entryFor(rangeProvider, m_key));
-    emit keyChanged();
+    if (rebind(m_key, qint64(std::llround(rangeId)), rangeProvider))
+        emit keyChanged();
 }
 
 void SearchWatch::setQuery(const QString &query) {
-    if (query == m_key)
-        return;
-    m_key = query;
-    hold(entryFor(searchProvider, m_key));
-    emit keyChanged();
+    if (rebind(m_key, query, searchProvider))
+        emit keyChanged();
 }
 
 void VersesWatch::setRangeId(double rangeId) {
-    const qint64 key = std::llround(rangeId);
-    if (key == m_key)
-        return;
-    m_key = key;
-    hold(entryFor(versesProvider, m_key));
-    emit keyChanged();
+    if (rebind(m_key, qint64(std::llround(rangeId)), versesProvider))
+        emit keyChanged();
 }
 
 void RangeReporterWatch::setRangeId(double rangeId) {
-    const qint64 key = std::llround(rangeId);
-    if (key == m_key)
-        return;
-    m_key = key;
-    hold(entryFor(rangeReporterProvider, m_key));
-    emit keyChanged();
+    if (rebind(m_key, qint64(std::llround(rangeId)), rangeReporterProvider))
+        emit keyChanged();
 }
 
 } // namespace velarin

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "chapter_provider.h"
+#include "core/providers/app_providers.h"
+#include "core/providers/provider_container.h"
 #include "range_provider.h"
 #include "range_reporter_provider.h"
 #include "search_provider.h"
@@ -13,10 +15,10 @@
 
 namespace velarin {
 
-// Keys are numbers on the QML side (QML of Qt 6.4 cannot assign 64-bit integer properties);
-// ids stay exact up to 2^53.
 // A view's hold on one entry of a family: while the element exists it keeps the entry for its
 // key alive; destroying the last element that holds a key disposes the entry.
+// Keys are numbers on the QML side (QML of Qt 6.4 cannot assign 64-bit integer properties);
+// ids stay exact up to 2^53.
 class FamilyWatch : public QObject {
     Q_OBJECT
 public:
@@ -28,11 +30,24 @@ signals:
 
 protected:
     void hold(std::shared_ptr<QObject> holder);
+    // Moves the watch to `next`: holds its entry (none for an empty key) and lets go of the
+    // old one. False when the key is unchanged.
+    template <class Key, class Holder>
+    bool rebind(Key &current, const Key &next, const FamilyProvider<Key, Holder> &family);
     QObject *heldObject() const { return m_holder.get(); }
 
 private:
     std::shared_ptr<QObject> m_holder;
 };
+
+template <class Key, class Holder>
+bool FamilyWatch::rebind(Key &current, const Key &next, const FamilyProvider<Key, Holder> &family) {
+    if (next == current)
+        return false;
+    current = next;
+    hold(next == Key() ? nullptr : AppProviders::container().watch(family, next));
+    return true;
+}
 
 // ChapterWatch { chapterNumber: 2 }
 class ChapterWatch : public FamilyWatch {

@@ -4,6 +4,8 @@
 #include "core/providers/provider_container.h"
 #include "features/enterpretations/domain/repositories/range_repository.h"
 
+#include "features/enterpretations/presentation/states/paged_ranges.h"
+
 #include <QPointer>
 
 namespace velarin {
@@ -41,10 +43,7 @@ QCoro::Task<> SearchProvider::load() {
     const QList<Range> fetched = co_await ranges.search(limit, offset, query);
     if (!self)
         co_return;
-    setState(m_state.copyWith({.ranges = m_state.ranges + fetched,
-                               .offset = m_state.offset + 1,
-                               .rangesLoading = false,
-                               .isEnd = fetched.isEmpty()}));
+    setState(withNextPage(m_state, fetched));
 }
 
 void SearchProvider::requestMore() {
