@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QStringList>
+
+#include <optional>
+
+namespace velarin::testing {
+
+// Stands between a repository and its callers: records every request and can hold the answers
+// until the test lets them through.
+class RepositoryProbe : public QObject {
+    Q_OBJECT
+public:
+    // Every request in the order it was made, as "operation arguments".
+    QStringList requests;
+    // How many requests have handed their answer or failure back to the caller.
+    int finished = 0;
+
+    // Answers that arrive from now on wait until `release`.
+    void hold() { m_holding = true; }
+    // Lets every waiting answer through and holds no more.
+    void release() {
+        m_holding = false;
+        emit released();
+    }
+
+    // Records `request` and hands back what `answer` gives, once the gate is open.
+    template <class T> QCoro::Task<T> relay(QString request, QCoro::Task<T> answer);
+
+signals:
+    void released();
+
+private:
+    QCoro::Task<> passGate();
+
+    bool m_holding = false;
+};
+
+template <class T> QCoro::Task<T> RepositoryProbe::relay(QString request, QCoro::Task<T> answer) {
+    requests.append(request);
+    std::optional<T> result;
+    try {
+        result.emplace(co_await answer);
+    } catch (...) {
+        ++finished;
+        throw;
+    }
+    co_await passGate();
+    ++finished;
+    co_return std::move(*result);
+}
+
+inline QCoro::Task<> RepositoryProbe::passGate() {
+    if (!m_holding)
+        co_return;
+    auto released = qCoro(this, &RepositoryProbe::released);
+    co_await released;
+}
+
+} // namespace velarin::testing
