@@ -18,6 +18,7 @@ public:
     RecordedApp &operator=(const RecordedApp &) = delete;
 
     ProviderContainer &container() { return m_app->container(); }
+    TemporaryApp &installation() { return *m_app; }
     // What each repository was asked, and the gate of its answers.
     RepositoryProbe &chapters() { return m_repositories.chapters.probe; }
     RepositoryProbe &ranges() { return m_repositories.ranges.probe; }

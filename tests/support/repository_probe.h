@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/errors/app_errors.h"
+
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -27,6 +29,9 @@ public:
         emit released();
     }
 
+    // Answers to `operation` ("getChapterRanges") fail from now on, once they have arrived.
+    void failAnswersTo(const QString &operation) { m_failing << operation; }
+
     // Records `request` and hands back what `answer` gives, once the gate is open.
     template <class T> QCoro::Task<T> relay(QString request, QCoro::Task<T> answer);
 
@@ -35,8 +40,10 @@ signals:
 
 private:
     QCoro::Task<> passGate();
+    void failIfAsked(const QString &request) const;
 
     bool m_holding = false;
+    QStringList m_failing;
 };
 
 template <class T> QCoro::Task<T> RepositoryProbe::relay(QString request, QCoro::Task<T> answer) {
@@ -50,6 +57,7 @@ template <class T> QCoro::Task<T> RepositoryProbe::relay(QString request, QCoro:
     }
     co_await passGate();
     ++finished;
+    failIfAsked(request);
     co_return std::move(*result);
 }
 
@@ -58,6 +66,11 @@ inline QCoro::Task<> RepositoryProbe::passGate() {
         co_return;
     auto released = qCoro(this, &RepositoryProbe::released);
     co_await released;
+}
+
+inline void RepositoryProbe::failIfAsked(const QString &request) const {
+    if (m_failing.contains(request.section(QLatin1Char(' '), 0, 0)))
+        throw DatabaseError(QStringLiteral("%1 failed as the test asked").arg(request));
 }
 
 } // namespace velarin::testing
