@@ -2,10 +2,10 @@
 #include "features/enterpretations/presentation/providers/chapter_number_provider.h"
 #include "features/enterpretations/presentation/providers/chapter_provider.h"
 #include "support/await_task.h"
+#include "support/dispose_while_held.h"
 #include "support/range_pages.h"
 #include "support/recorded_app.h"
 
-#include <QPointer>
 #include <QTest>
 
 using namespace velarin;
@@ -181,18 +181,14 @@ private slots:
         QFETCH(bool, duringARange);
         RecordedApp app(Content::Fixture);
         RepositoryProbe &held = duringARange ? app.ranges() : app.chapters();
-        held.hold();
-        auto holder = app.container().watch(chapterProvider, qint64(1));
-        if (duringARange)
-            holder->requestNextRange();
-        const QPointer<ChapterProvider> disposed = holder.get();
-        holder.reset();
-        QVERIFY(disposed.isNull());
-
-        held.release();
+        QVERIFY(
+            disposeWhileHeld(app, held, chapterProvider, qint64(1), [&](ChapterProvider &holder) {
+                if (duringARange)
+                    holder.requestNextRange();
+            }));
         QTRY_COMPARE(app.chapters().finished, 1);
-        QTRY_COMPARE(held.finished, 1);
         QCOMPARE(app.chapters().requests, QStringList{"getSingle 1"});
+        QCOMPARE(held.finished, 1);
         QCOMPARE(app.container().liveEntries(chapterProvider), 0u);
     }
 

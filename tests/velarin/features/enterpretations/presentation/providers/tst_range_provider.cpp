@@ -1,10 +1,10 @@
 #include "core/providers/provider_container.h"
 #include "features/enterpretations/presentation/providers/range_provider.h"
+#include "support/dispose_while_held.h"
 #include "support/range_pages.h"
 #include "support/recorded_app.h"
 #include "support/state_history.h"
 
-#include <QPointer>
 #include <QTest>
 
 using namespace velarin;
@@ -137,14 +137,7 @@ private slots:
 
     void disposedHolderAsksNothingMore() {
         RecordedApp app(Content::Fixture);
-        app.ranges().hold();
-        auto holder = app.container().watch(rangeProvider, qint64(22));
-        const QPointer<RangeProvider> disposed = holder.get();
-        holder.reset();
-        QVERIFY(disposed.isNull());
-
-        app.ranges().release();
-        QTRY_COMPARE(app.ranges().finished, 1);
+        QVERIFY(disposeWhileHeld(app, app.ranges(), rangeProvider, qint64(22)));
         QCOMPARE(app.ranges().requests, QStringList{"getSingle 22"});
     }
 };

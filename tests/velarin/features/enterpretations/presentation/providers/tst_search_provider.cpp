@@ -1,11 +1,11 @@
 #include "core/providers/provider_container.h"
 #include "features/enterpretations/presentation/providers/search_provider.h"
 #include "support/await_task.h"
+#include "support/dispose_while_held.h"
 #include "support/range_pages.h"
 #include "support/recorded_app.h"
 #include "support/state_history.h"
 
-#include <QPointer>
 #include <QTest>
 
 using namespace velarin;
@@ -84,13 +84,7 @@ private slots:
 
     void searchingAgainAfterTheScreenClosedStartsOver() {
         RecordedApp app(Content::Fixture);
-        app.ranges().hold();
-        auto holder = app.container().watch(searchProvider, QStringLiteral("解释"));
-        const QPointer<SearchProvider> disposed = holder.get();
-        holder.reset();
-        QVERIFY(disposed.isNull());
-        app.ranges().release();
-        QTRY_COMPARE(app.ranges().finished, 1);
+        QVERIFY(disposeWhileHeld(app, app.ranges(), searchProvider, QStringLiteral("解释")));
         QCOMPARE(app.ranges().requests, QStringList{"searchResultCount 解释"});
 
         auto again = app.container().watch(searchProvider, QStringLiteral("解释"));

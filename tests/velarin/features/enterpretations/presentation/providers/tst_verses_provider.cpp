@@ -1,8 +1,8 @@
 #include "core/providers/provider_container.h"
 #include "features/enterpretations/presentation/providers/verses_provider.h"
+#include "support/dispose_while_held.h"
 #include "support/recorded_app.h"
 
-#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -59,13 +59,7 @@ private slots:
 
     void entryOfARangeNoLongerShownIsDisposed() {
         RecordedApp app(Content::Fixture);
-        app.verses().hold();
-        auto holder = app.container().watch(versesProvider, qint64(21));
-        const QPointer<VersesProvider> disposed = holder.get();
-        holder.reset();
-        QVERIFY(disposed.isNull());
-        app.verses().release();
-        QTRY_COMPARE(app.verses().finished, 1);
+        QVERIFY(disposeWhileHeld(app, app.verses(), versesProvider, qint64(21)));
 
         auto shownAgain = app.container().watch(versesProvider, qint64(21));
         QVERIFY(shownAgain->state().verses.isEmpty());
