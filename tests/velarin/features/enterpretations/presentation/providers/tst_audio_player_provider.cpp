@@ -27,6 +27,13 @@ struct Recitation {
         awaitTask(app.container().read(localizationServiceProvider).initialize());
     }
 
+    // Plays `rangeId`, reports playing and lets its first verse finish, so the second one plays.
+    void playIntoTheSecondVerse(qint64 rangeId) {
+        awaitTask(player.play(rangeId));
+        emit fake->stateChanged(PlayerState::Playing);
+        emit fake->completed();
+    }
+
     RecordedApp app;
     FakeAudioPlayer *fake; // owned by `player`
     AudioPlayerProvider player;
@@ -113,9 +120,7 @@ private slots:
     void pauseThenPlayRestartsTheCurrentVerseWithoutReadingAgain() {
         Recitation recitation(Content::Fixture);
         FakeAudioPlayer &fake = *recitation.fake;
-        awaitTask(recitation.player.play(22));
-        emit fake.stateChanged(PlayerState::Playing);
-        emit fake.completed();
+        recitation.playIntoTheSecondVerse(22);
 
         awaitTask(recitation.player.pause());
         QCOMPARE(fake.calls.last(), "pause");
@@ -134,9 +139,7 @@ private slots:
         Recitation recitation(Content::Fixture);
         FakeAudioPlayer &fake = *recitation.fake;
         AudioPlayerProvider &player = recitation.player;
-        awaitTask(player.play(10));
-        emit fake.stateChanged(PlayerState::Playing);
-        emit fake.completed();
+        recitation.playIntoTheSecondVerse(10);
         StateHistory history(player);
 
         recitation.app.verses().hold();
@@ -162,9 +165,7 @@ private slots:
     void unreachableVerseGivesOneToastPerFailureAndKeepsTheRange() {
         Recitation recitation(Content::Fixture);
         FakeAudioPlayer &fake = *recitation.fake;
-        awaitTask(recitation.player.play(22));
-        emit fake.stateChanged(PlayerState::Playing);
-        emit fake.completed();
+        recitation.playIntoTheSecondVerse(22);
         const AudioPlayerState playing = recitation.player.state();
 
         fake.failLikeTheBackend();
@@ -186,9 +187,7 @@ private slots:
 
     void stopKeepsOnlyTheChapterNumber() {
         Recitation recitation(Content::Fixture);
-        awaitTask(recitation.player.play(22));
-        emit recitation.fake->stateChanged(PlayerState::Playing);
-        emit recitation.fake->completed();
+        recitation.playIntoTheSecondVerse(22);
 
         awaitTask(recitation.player.stop());
         QCOMPARE(recitation.fake->calls.last(), "release");
