@@ -8,6 +8,20 @@ std::unique_ptr<TemporaryApp> appWithContentFixture() {
     return app;
 }
 
+std::unique_ptr<TemporaryApp> appWithContent(Content content) {
+    switch (content) {
+    case Content::Fixture:
+        return appWithContentFixture();
+    case Content::Refused:
+        return appWithRefusedDatabase();
+    case Content::Shipped:
+        break;
+    }
+    auto app = std::make_unique<TemporaryApp>();
+    app->installBundledDatabase();
+    return app;
+}
+
 std::unique_ptr<TemporaryApp> appWithRefusedDatabase() {
     auto app = appWithContentFixture();
     executeSql(app->documentPath(QStringLiteral("main.db")),

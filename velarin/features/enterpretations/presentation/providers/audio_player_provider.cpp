@@ -48,6 +48,7 @@ QCoro::Task<> AudioPlayerProvider::resumeCurrentVerse() {
         co_return;
     const QUrl source =
         playbackUrl(m_state.verses.first().chapterNumber, m_state.currentVerseNumber);
+    m_sourceFailed = false;
     co_await m_player->setSource(source);
     co_await m_player->resume();
 }
@@ -66,6 +67,7 @@ QCoro::Task<> AudioPlayerProvider::loadAndPlay(qint64 rangeId) {
     setState(m_state.copyWith({.chapterNumber = fetched.first().chapterNumber,
                                .currentVerseNumber = fetched.first().order}));
     const QUrl source = playbackUrl(m_state.chapterNumber, m_state.currentVerseNumber);
+    m_sourceFailed = false;
     co_await m_player->play(source);
 }
 
@@ -90,6 +92,7 @@ QCoro::Task<> AudioPlayerProvider::playNextVerse() {
         co_return;
     setState(m_state.copyWith({.currentVerseNumber = next}));
     const QUrl source = playbackUrl(m_state.chapterNumber, next);
+    m_sourceFailed = false;
     co_await m_player->play(source);
 }
 
@@ -98,6 +101,9 @@ void AudioPlayerProvider::onStateChanged(PlayerState state) {
 }
 
 void AudioPlayerProvider::onError() {
+    if (m_sourceFailed)
+        return;
+    m_sourceFailed = true;
     const QString message =
         m_container.read(localizationServiceProvider).text(QStringLiteral("Server_conn_failed"));
     m_container.read(contextServiceProvider).showToast(message);

@@ -50,6 +50,9 @@ private:
     ProviderContainer &m_container;
     std::unique_ptr<AudioPlayer> m_player;
     AudioPlayerState m_state;
+    // The source last handed to the player has failed and the reader was told: a player may
+    // report one failure several times.
+    bool m_sourceFailed = false;
 };
 
 extern const ServiceProvider<AudioPlayerProvider> audioPlayerProvider;

@@ -32,6 +32,8 @@ QCoro::Task<> ChapterProvider::load() {
     auto &chapters = m_container.read(chapterRepositoryProvider);
     const qint64 number = m_chapterNumber;
     const Chapter chapter = co_await chapters.getSingle(number);
+    if (!self)
+        co_return;
     const ChapterIntroduction introduction = co_await chapters.getIntroduction(number);
     if (!self)
         co_return;

@@ -33,7 +33,7 @@ TestCase {
         tryVerify(() => second.watch.state.offset === 1);
         compare(second.watch.state.ranges.length, 1);
         compare(first.watch.state.ranges[0].chapterNumber, 2);
-        compare(requests.chapterPageOffsets, [0]);
+        compare(requests.chapterPages, ["get 2 1 0"]);
 
         destroyAndSettle([first]);
         compare(requests.liveChapterHolders(), 1);
@@ -47,7 +47,7 @@ TestCase {
         compare(reopened.watch.state.ranges.length, 0);
         reopened.watch.holder.requestNextRange();
         tryVerify(() => reopened.watch.state.offset === 1);
-        compare(requests.chapterPageOffsets, [0, 0]);
+        compare(requests.chapterPages, ["get 2 1 0", "get 2 1 0"]);
         destroyAndSettle([reopened]);
     }
 

@@ -1,0 +1,234 @@
+#include "core/providers/provider_container.h"
+#include "core/services/context_service.h"
+#include "core/services/localization_service.h"
+#include "features/enterpretations/presentation/providers/audio_player_provider.h"
+#include "support/await_task.h"
+#include "support/fake_audio_player.h"
+#include "support/recorded_app.h"
+#include "support/state_history.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace velarin;
+using namespace velarin::testing;
+
+namespace {
+
+const QString serverConnectionFailed = QStringLiteral("无法连接服务器，请检查网络连接后重试。");
+
+// The recitation player over a fake platform player, with recorded repositories, the string
+// table loaded and the toasts it asks for.
+struct Recitation {
+    explicit Recitation(Content content)
+        : app(content), fake(new FakeAudioPlayer),
+          player(app.container(), std::unique_ptr<AudioPlayer>(fake)),
+          toasts(&app.container().read(contextServiceProvider), &ContextService::toastRequested) {
+        awaitTask(app.container().read(localizationServiceProvider).initialize());
+    }
+
+    // Plays `rangeId`, reports playing and lets its first verse finish, so the second one plays.
+    void playIntoTheSecondVerse(qint64 rangeId) {
+        awaitTask(player.play(rangeId));
+        emit fake->stateChanged(PlayerState::Playing);
+        emit fake->completed();
+    }
+
+    RecordedApp app;
+    FakeAudioPlayer *fake; // owned by `player`
+    AudioPlayerProvider player;
+    QSignalSpy toasts;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(velarin::PlayerState)
+
+class TestAudioPlayerProvider : public QObject {
+    Q_OBJECT
+
+private slots:
+    void playsEachVerseAfterTheLastCompletedUpToTheEnd_data() {
+        QTest::addColumn<Content>("content");
+        QTest::addColumn<qint64>("rangeId");
+        QTest::addColumn<qint64>("chapterNumber");
+        QTest::addColumn<qint64>("firstVerse");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("fixture, verses 4 to 6")
+            << Content::Fixture << qint64(22) << qint64(2) << qint64(4)
+            << QStringList{"002004.mp3", "002005.mp3", "002006.mp3"};
+        QTest::newRow("shipped, verses 229 to 231")
+            << Content::Shipped << qint64(30) << qint64(2) << qint64(229)
+            << QStringList{"002229.mp3", "002230.mp3", "002231.mp3"};
+        QTest::newRow("shipped, the first chapter")
+            << Content::Shipped << qint64(1) << qint64(1) << qint64(1)
+            << QStringList{"001001.mp3", "001002.mp3", "001003.mp3", "001004.mp3",
+                           "001005.mp3", "001006.mp3", "001007.mp3"};
+    }
+    void playsEachVerseAfterTheLastCompletedUpToTheEnd() {
+        QFETCH(Content, content);
+        QFETCH(qint64, rangeId);
+        QFETCH(qint64, chapterNumber);
+        QFETCH(qint64, firstVerse);
+        QFETCH(QStringList, files);
+        Recitation recitation(content);
+        FakeAudioPlayer &fake = *recitation.fake;
+        AudioPlayerProvider &player = recitation.player;
+
+        awaitTask(player.play(rangeId));
+        QCOMPARE(fake.calls, QStringList({"release", "play " + files.first()}));
+        QCOMPARE(player.state().rangeId, rangeId);
+        QCOMPARE(player.state().chapterNumber, chapterNumber);
+        QCOMPARE(player.state().verses.size(), files.size());
+        QVERIFY(!player.state().loading);
+        const auto &verses = recitation.app.container().read(verseRepositoryProvider);
+        QCOMPARE(fake.sources.first(), QUrl(verses.getPlaybackUrl(chapterNumber, firstVerse)));
+
+        for (qsizetype verse = 0; verse < files.size(); ++verse) {
+            QCOMPARE(player.state().currentVerseNumber, firstVerse + verse);
+            QCOMPARE(fake.calls.last(), "play " + files[verse]);
+            emit fake.completed();
+        }
+        QCOMPARE(fake.calls.size(), files.size() + 1);
+        QCOMPARE(player.state().currentVerseNumber, firstVerse + files.size() - 1);
+        QCOMPARE(player.state().rangeId, rangeId);
+        QCOMPARE(player.state().verses.size(), files.size());
+        QCOMPARE(recitation.app.verses().requests.size(), 1);
+    }
+
+    void isPlayingFollowsThePlayerState_data() {
+        QTest::addColumn<PlayerState>("reported");
+        QTest::addColumn<bool>("isPlaying");
+        QTest::newRow("playing") << PlayerState::Playing << true;
+        QTest::newRow("paused") << PlayerState::Paused << false;
+        QTest::newRow("stopped") << PlayerState::Stopped << false;
+        QTest::newRow("completed") << PlayerState::Completed << false;
+    }
+    void isPlayingFollowsThePlayerState() {
+        QFETCH(PlayerState, reported);
+        QFETCH(bool, isPlaying);
+        Recitation recitation(Content::Fixture);
+        awaitTask(recitation.player.play(22));
+        emit recitation.fake->stateChanged(isPlaying ? PlayerState::Paused : PlayerState::Playing);
+        AudioPlayerState expected = recitation.player.state();
+        expected.isPlaying = isPlaying;
+
+        emit recitation.fake->stateChanged(reported);
+        QCOMPARE(recitation.player.state(), expected);
+    }
+
+    void pauseThenPlayRestartsTheCurrentVerseWithoutReadingAgain() {
+        Recitation recitation(Content::Fixture);
+        FakeAudioPlayer &fake = *recitation.fake;
+        recitation.playIntoTheSecondVerse(22);
+
+        awaitTask(recitation.player.pause());
+        QCOMPARE(fake.calls.last(), "pause");
+        QVERIFY(recitation.player.state().isPlaying);
+        emit fake.stateChanged(PlayerState::Paused);
+        QVERIFY(!recitation.player.state().isPlaying);
+
+        awaitTask(recitation.player.play(22));
+        QCOMPARE(fake.calls.mid(fake.calls.size() - 3),
+                 QStringList({"pause", "setSource 002005.mp3", "resume"}));
+        QCOMPARE(recitation.player.state().currentVerseNumber, 5);
+        QCOMPARE(recitation.app.verses().requests, QStringList{"get 22"});
+    }
+
+    void anotherRangeStopsAndResetsBeforeItsVersesAreRead() {
+        Recitation recitation(Content::Fixture);
+        FakeAudioPlayer &fake = *recitation.fake;
+        AudioPlayerProvider &player = recitation.player;
+        recitation.playIntoTheSecondVerse(10);
+        StateHistory history(player);
+
+        recitation.app.verses().hold();
+        player.playRange(22);
+        QCOMPARE(fake.calls,
+                 QStringList({"release", "play 001001.mp3", "play 001002.mp3", "release"}));
+        QVERIFY(history.any([](const AudioPlayerState &state) {
+            return state.rangeId == 0 && state.verses.isEmpty() && state.currentVerseNumber == 0 &&
+                   !state.isPlaying && !state.loading;
+        }));
+        QCOMPARE(player.state().rangeId, 22);
+        QVERIFY(player.state().loading);
+        QCOMPARE(player.state().chapterNumber, 1);
+
+        recitation.app.verses().release();
+        QTRY_VERIFY(!player.state().loading);
+        QCOMPARE(fake.calls.last(), "play 002004.mp3");
+        QCOMPARE(player.state().chapterNumber, 2);
+        QCOMPARE(player.state().currentVerseNumber, 4);
+    }
+
+    // Qt Multimedia reports one unreachable file about three times.
+    void unreachableVerseGivesOneToastPerFailureAndKeepsTheRange() {
+        Recitation recitation(Content::Fixture);
+        FakeAudioPlayer &fake = *recitation.fake;
+        recitation.playIntoTheSecondVerse(22);
+        const AudioPlayerState playing = recitation.player.state();
+
+        fake.failLikeTheBackend();
+        emit fake.stateChanged(PlayerState::Stopped);
+        QTRY_COMPARE(fake.calls.count("stop"), 1);
+        QCOMPARE(recitation.toasts.count(), 1);
+        QCOMPARE(recitation.toasts.first().first().toString(), serverConnectionFailed);
+        QVERIFY(!recitation.player.state().isPlaying);
+        QCOMPARE(recitation.player.state().rangeId, playing.rangeId);
+        QCOMPARE(recitation.player.state().verses, playing.verses);
+        QCOMPARE(recitation.player.state().currentVerseNumber, 5);
+
+        awaitTask(recitation.player.play(22));
+        QCOMPARE(fake.calls.mid(fake.calls.size() - 2),
+                 QStringList({"setSource 002005.mp3", "resume"}));
+        fake.failLikeTheBackend();
+        QCOMPARE(recitation.toasts.count(), 2);
+    }
+
+    void stopKeepsOnlyTheChapterNumber() {
+        Recitation recitation(Content::Fixture);
+        recitation.playIntoTheSecondVerse(22);
+
+        awaitTask(recitation.player.stop());
+        QCOMPARE(recitation.fake->calls.last(), "release");
+        AudioPlayerState stopped;
+        stopped = stopped.copyWith({.chapterNumber = 2, .rangeId = 0});
+        QCOMPARE(recitation.player.state(), stopped);
+    }
+
+    void rangeWithoutVersesPlaysNothing() {
+        Recitation recitation(Content::Fixture);
+        awaitTask(recitation.player.play(50));
+        awaitTask(recitation.player.play(50));
+        QCOMPARE(recitation.fake->calls, QStringList{"release"});
+        QCOMPARE(recitation.player.state().rangeId, 50);
+        QVERIFY(!recitation.player.state().loading);
+        QVERIFY(recitation.player.state().verses.isEmpty());
+        QCOMPARE(recitation.app.verses().requests, QStringList{"get 50"});
+    }
+
+    void playPressedAgainWhileTheVersesAreReadDoesNothingMore() {
+        Recitation recitation(Content::Fixture);
+        recitation.app.verses().hold();
+        recitation.player.playRange(22);
+        recitation.player.playRange(22);
+        recitation.app.verses().release();
+
+        QTRY_VERIFY(!recitation.player.state().loading);
+        QCOMPARE(recitation.fake->calls, QStringList({"release", "play 002004.mp3"}));
+        QCOMPARE(recitation.app.verses().requests, QStringList{"get 22"});
+    }
+
+    void failedVerseReadStaysLoadingWithoutToast() {
+        Recitation recitation(Content::Refused);
+        QCOMPARE(failureOf(recitation.player.play(22)),
+                 QStringLiteral("Unsupported content database version 7"));
+        QCOMPARE(recitation.player.state().rangeId, 22);
+        QVERIFY(recitation.player.state().loading);
+        QCOMPARE(recitation.fake->calls, QStringList{"release"});
+        QCOMPARE(recitation.toasts.count(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAudioPlayerProvider)
+#include "tst_audio_player_provider.moc"
