@@ -1,5 +1,6 @@
 #include "temporary_app.h"
 
+#include "core/services/dio_service.h"
 #include "core/services/path_service.h"
 
 #include <QDir>
@@ -19,6 +20,8 @@ void TemporaryApp::makeContainer() {
     m_container = std::make_unique<ProviderContainer>();
     m_container->overrideWith(pathServiceProvider,
                               std::make_unique<PathService>(m_directory.path(), m_assetRoot));
+    m_container->overrideWith(
+        dioServiceProvider, std::make_unique<DioService>(QStringLiteral("http://127.0.0.1:9/api")));
 }
 
 void TemporaryApp::restart() {

@@ -22,7 +22,8 @@ public:
 
     template <class T> T &read(const ServiceProvider<T> &provider);
 
-    // Puts `instance` in place of what `provider` would create; only before its first read.
+    // Puts `instance` in place of what `provider` would create, or of an earlier override;
+    // only before its first read.
     template <class T>
     void overrideWith(const ServiceProvider<T> &provider, std::unique_ptr<T> instance);
 
@@ -53,11 +54,14 @@ private:
     std::vector<std::unique_ptr<Slot>> m_creationOrder;
     std::unordered_map<const void *, std::shared_ptr<Slot>> m_families;
     std::unordered_set<const void *> m_creating;
+    std::unordered_set<const void *> m_read;
 };
 
 template <class T> T &ProviderContainer::read(const ServiceProvider<T> &provider) {
-    if (auto found = m_services.find(&provider); found != m_services.end())
+    if (auto found = m_services.find(&provider); found != m_services.end()) {
+        m_read.insert(&provider);
         return *static_cast<ServiceSlot<T> *>(found->second)->value;
+    }
     beginCreating(&provider, provider.name);
     std::unique_ptr<T> value;
     try {
@@ -68,14 +72,19 @@ template <class T> T &ProviderContainer::read(const ServiceProvider<T> &provider
     }
     endCreating(&provider);
     overrideWith(provider, std::move(value));
+    m_read.insert(&provider);
     return *static_cast<ServiceSlot<T> *>(m_services.at(&provider))->value;
 }
 
 template <class T>
 void ProviderContainer::overrideWith(const ServiceProvider<T> &provider,
                                      std::unique_ptr<T> instance) {
-    if (m_services.contains(&provider))
-        throw UsageError(QStringLiteral("%1 was already created").arg(provider.name));
+    if (m_read.contains(&provider))
+        throw UsageError(QStringLiteral("%1 was already read").arg(provider.name));
+    if (auto found = m_services.find(&provider); found != m_services.end()) {
+        static_cast<ServiceSlot<T> *>(found->second)->value = std::move(instance);
+        return;
+    }
     auto slot = std::make_unique<ServiceSlot<T>>(std::move(instance));
     m_services.emplace(&provider, slot.get());
     m_creationOrder.push_back(std::move(slot));

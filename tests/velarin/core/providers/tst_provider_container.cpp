@@ -64,9 +64,10 @@ private slots:
 
     void overrideReplacesTheFactoryButNotAnExistingService() {
         ProviderContainer container;
+        container.overrideWith(countedServiceProvider, std::make_unique<CountedService>());
         auto replacement = std::make_unique<CountedService>();
         CountedService *expected = replacement.get();
-        container.overrideWith(countedServiceProvider, std::move(replacement));
+        container.overrideWith(countedServiceProvider, std::move(replacement)); // not read yet
         QCOMPARE(&container.read(countedServiceProvider), expected);
         QVERIFY_THROWS_EXCEPTION(
             UsageError,
