@@ -28,7 +28,8 @@ signals:
     // The current file has played to its end.
     void completed();
     void stateChanged(velarin::PlayerState state);
-    // The current source cannot be loaded or played; reported once per source.
+    // The current source cannot be loaded or played. A backend may report one failure several
+    // times; the recitation player tells the reader once per source.
     void errorOccurred(const QString &message);
     // Playback of the current source has reached `milliseconds`.
     void positionChanged(qint64 milliseconds);

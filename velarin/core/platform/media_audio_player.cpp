@@ -12,11 +12,10 @@ MediaAudioPlayer::MediaAudioPlayer(QObject *parent) : AudioPlayer(parent) {
             });
     connect(&m_player, &QMediaPlayer::positionChanged, this, &AudioPlayer::positionChanged);
     connect(&m_player, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString &message) { reportError(message); });
+            [this](QMediaPlayer::Error, const QString &message) { emit errorOccurred(message); });
 }
 
 void MediaAudioPlayer::replaceSource(const QUrl &source) {
-    m_errorReported = false;
     m_player.setSource(source);
 }
 
@@ -66,14 +65,6 @@ void MediaAudioPlayer::reportState() {
                               : PlayerState::Stopped);
         break;
     }
-}
-
-// A failing source is reported several times by the backend; pass it on once.
-void MediaAudioPlayer::reportError(const QString &message) {
-    if (m_errorReported)
-        return;
-    m_errorReported = true;
-    emit errorOccurred(message);
 }
 
 } // namespace velarin

@@ -23,11 +23,9 @@ public:
 private:
     void replaceSource(const QUrl &source);
     void reportState();
-    void reportError(const QString &message);
 
     QMediaPlayer m_player;
     QAudioOutput m_output;
-    bool m_errorReported = false;
 };
 
 } // namespace velarin
