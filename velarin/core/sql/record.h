@@ -63,6 +63,17 @@ void readField(std::optional<QString> &target, const SqlValue *value,
                const ColumnDescriptor &column);
 void readField(QDateTime &target, const SqlValue *value, const ColumnDescriptor &column);
 
+// The name a column's value has in a result row: bare, or after a table prefix. The usual prefix,
+// the column's own table, is read from the descriptor rather than built for every row.
+inline QString resultNameOf(const ColumnDescriptor &column,
+                            const std::optional<QString> &tablePrefix) {
+    if (!tablePrefix)
+        return column.name();
+    if (*tablePrefix == column.tableName())
+        return column.resultName();
+    return *tablePrefix + QLatin1Char('.') + column.name();
+}
+
 template <class R, class Visit> void forEachField(Visit &&visit) {
     std::apply([&](const auto &...field) { (visit(field), ...); },
                recordFields(static_cast<const R *>(nullptr)));
@@ -112,9 +123,7 @@ R mapRecord(const SqlRow &row, const QList<const ColumnDescriptor *> &columns,
     qsizetype index = 0;
     record_detail::forEachField<R>([&](const auto &field) {
         const ColumnDescriptor &column = *columns.at(index++);
-        const SqlValue *value =
-            tablePrefix ? row.find(QString(*tablePrefix + QLatin1Char('.') + column.name()))
-                        : row.find(column.name());
+        const SqlValue *value = row.find(record_detail::resultNameOf(column, tablePrefix));
         record_detail::readField(record.*(field.member), value, column);
     });
     return record;
