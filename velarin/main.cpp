@@ -2,8 +2,11 @@
 #include "core/providers/app_providers.h"
 #include "core/providers/provider_container.h"
 #include "loader.h"
+#include "themes/app_fonts.h"
 
 #include <QCoro/QCoroTask>
+#include <QDebug>
+#include <QFont>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -19,6 +22,9 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setOrganizationName(QStringLiteral("Norvath"));
     QGuiApplication::setApplicationName(QStringLiteral("velarin"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    if (const QStringList missing = registerApplicationFonts(); !missing.isEmpty())
+        qDebug() << "Fonts not registered:" << missing;
+    QGuiApplication::setFont(QFont(QStringLiteral("times_new_roman")));
 
     ProviderContainer container;
     AppProviders::setContainer(&container);
