@@ -1,5 +1,6 @@
 #include "app_providers.h"
 
+#include "core/services/database_updater.h"
 #include "core/services/localization_service.h"
 #include "features/enterpretations/presentation/providers/chapter_number_provider.h"
 #include "provider_container.h"
@@ -12,8 +13,25 @@ ProviderContainer *theContainer = nullptr;
 AppProviders *theInstance = nullptr;
 } // namespace
 
+AppProviders::AppProviders(ProviderContainer &container) : m_container(container) {
+    connect(&container.read(databaseUpdaterProvider), &DatabaseUpdater::downloadProgress, this,
+            &AppProviders::onDownloadProgress);
+}
+
+void AppProviders::onDownloadProgress(qint64 received, qint64 total) {
+    m_downloadProgress = DownloadProgress::of(
+        localization()->text(QStringLiteral("Updating_content")), received, total);
+    emit downloadProgressChanged();
+}
+
 void AppProviders::setContainer(ProviderContainer *container) {
+    if (container == theContainer)
+        return;
     theContainer = container;
+    // The next engine gets a facade over the new container.
+    if (theInstance)
+        theInstance->deleteLater();
+    theInstance = nullptr;
 }
 
 ProviderContainer &AppProviders::container() {
@@ -34,6 +52,8 @@ void AppProviders::setStarted() {
     if (m_started)
         return;
     m_started = true;
+    m_downloadProgress = {};
+    emit downloadProgressChanged();
     emit startedChanged();
 }
 

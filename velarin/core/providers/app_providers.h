@@ -4,6 +4,7 @@
 #include "core/services/context_service.h"
 #include "core/services/localization_service.h"
 #include "core/services/navigation_service.h"
+#include "download_progress.h"
 #include "features/enterpretations/presentation/providers/audio_player_provider.h"
 #include "features/settings/presentation/providers/font_size_provider.h"
 
@@ -30,6 +31,9 @@ class AppProviders : public QObject {
     Q_PROPERTY(velarin::AudioPlayerProvider *audioPlayer READ audioPlayer CONSTANT)
     Q_PROPERTY(velarin::NavigationService *navigation READ navigation CONSTANT)
     Q_PROPERTY(velarin::ContextService *context READ context CONSTANT)
+    Q_PROPERTY(QString productName READ productName CONSTANT)
+    Q_PROPERTY(velarin::DownloadProgress downloadProgress READ downloadProgress NOTIFY
+                   downloadProgressChanged)
 public:
     // The one container of the run; set before the QML engine loads anything.
     static void setContainer(ProviderContainer *container);
@@ -45,15 +49,20 @@ public:
     AudioPlayerProvider *audioPlayer() const;
     NavigationService *navigation() const;
     ContextService *context() const;
+    static QString productName() { return QStringLiteral("Velarin"); }
+    DownloadProgress downloadProgress() const { return m_downloadProgress; }
 
 signals:
     void startedChanged();
+    void downloadProgressChanged();
 
 private:
-    explicit AppProviders(ProviderContainer &container) : m_container(container) {}
+    explicit AppProviders(ProviderContainer &container);
+    void onDownloadProgress(qint64 received, qint64 total);
 
     ProviderContainer &m_container;
     bool m_started = false;
+    DownloadProgress m_downloadProgress;
 };
 
 } // namespace velarin
