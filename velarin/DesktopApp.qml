@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Velarin
 
 // The host window: frameless, drawn by the application. Until start-up has finished it shows the
-// splash; then the application's pages.
-Window {
+// splash; then the master page with the drawer and the content navigator.
+ApplicationWindow {
     id: window
 
     flags: Qt.Window | Qt.FramelessWindowHint
@@ -15,40 +16,27 @@ Window {
     color: "transparent"
     visible: false
 
-    Rectangle {
-        anchors.fill: parent
-        color: "#FFFFFF"
+    Material.theme: Material.Light
+    Material.accent: Theme.accent
+    Material.primary: Theme.barColor
+    font.family: Theme.defaultFamily
 
-        Loader {
-            anchors.fill: parent
-            active: AppProviders.started
-            sourceComponent: Item {
-                Rectangle {
-                    id: titleBar
-                    anchors { left: parent.left; right: parent.right; top: parent.top }
-                    height: 56
-                    color: "#E49423"
-
-                    MouseArea {
-                        anchors.fill: parent
-                        onPressed: window.startSystemMove()
-                    }
-                    Label {
-                        anchors.centerIn: parent
-                        text: AppProviders.localization.text("Quran_tafsir")
-                        color: "white"
-                        font { pixelSize: 20; bold: true }
-                    }
-                }
-            }
-        }
-
-        Label {
-            anchors.centerIn: parent
-            visible: !AppProviders.started
-            text: "Velarin"
-            color: "#E49423"
-            font { pixelSize: 32; bold: true }
-        }
+    Binding {
+        target: Theme
+        property: "screenSize"
+        value: Qt.size(window.width, window.height)
     }
+
+    SplashView {
+        anchors.fill: parent
+        visible: !AppProviders.started
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: AppProviders.started
+        sourceComponent: DesktopMasterPage {}
+    }
+
+    ToastHost {}
 }

@@ -1,0 +1,127 @@
+#include "view_test_setup.h"
+
+#include "core/platform/audio_player.h"
+#include "core/providers/app_providers.h"
+#include "core/services/dio_service.h"
+#include "core/utils/platform_service.h"
+#include "fake_audio_player.h"
+#include "features/enterpretations/presentation/providers/audio_player_provider.h"
+#include "features/enterpretations/presentation/providers/chapter_provider.h"
+#include "features/enterpretations/presentation/providers/range_provider.h"
+#include "features/enterpretations/presentation/providers/range_reporter_provider.h"
+#include "features/enterpretations/presentation/providers/search_provider.h"
+#include "features/enterpretations/presentation/providers/verses_provider.h"
+#include "recorded_app.h"
+#include "recording_platform_service.h"
+#include "test_http_server.h"
+#include "themes/app_fonts.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+
+namespace velarin::testing {
+namespace {
+const QString notePath = QStringLiteral("/api/note");
+}
+
+ViewTestApp::ViewTestApp(Content content)
+    : m_app(std::make_unique<RecordedApp>(content)), m_backend(std::make_unique<TestHttpServer>()) {
+    ProviderContainer &container = m_app->container();
+    auto platform = std::make_unique<RecordingPlatformService>();
+    m_platform = platform.get();
+    container.overrideWith(platformServiceProvider,
+                           std::unique_ptr<PlatformService>(std::move(platform)));
+    auto player = std::make_unique<FakeAudioPlayer>();
+    m_player = player.get();
+    container.overrideWith(audioPlayerProvider,
+                           std::make_unique<AudioPlayerProvider>(container, std::move(player)));
+    container.overrideWith(
+        dioServiceProvider,
+        std::make_unique<DioService>(m_backend->url(QStringLiteral("/api")).toString()));
+    answerNotesWith(200, QStringLiteral("{}"));
+}
+
+ViewTestApp::~ViewTestApp() = default;
+
+ProviderContainer &ViewTestApp::container() {
+    return m_app->container();
+}
+
+QStringList ViewTestApp::chapterRequests() const {
+    return m_app->chapters().requests;
+}
+QStringList ViewTestApp::rangeRequests() const {
+    return m_app->ranges().requests;
+}
+QStringList ViewTestApp::verseRequests() const {
+    return m_app->verses().requests;
+}
+QStringList ViewTestApp::openedUrls() const {
+    return m_platform->openedUrls;
+}
+QStringList ViewTestApp::sharedTexts() const {
+    return m_platform->sharedTexts;
+}
+QStringList ViewTestApp::playerCalls() const {
+    return m_player->calls;
+}
+
+QStringList ViewTestApp::backendRequests() const {
+    QStringList requests;
+    for (const RecordedRequest &request : m_backend->requests())
+        requests << QString::fromLatin1(request.method) + QLatin1Char(' ') + request.target +
+                        QLatin1Char(' ') + QString::fromUtf8(request.body);
+    return requests;
+}
+
+void ViewTestApp::clearRequests() {
+    m_app->chapters().requests.clear();
+    m_app->ranges().requests.clear();
+    m_app->verses().requests.clear();
+}
+
+int ViewTestApp::liveEntries(const QString &family) const {
+    ProviderContainer &container = m_app->container();
+    if (family == QLatin1String("chapter"))
+        return int(container.liveEntries(chapterProvider));
+    if (family == QLatin1String("range"))
+        return int(container.liveEntries(rangeProvider));
+    if (family == QLatin1String("search"))
+        return int(container.liveEntries(searchProvider));
+    if (family == QLatin1String("verses"))
+        return int(container.liveEntries(versesProvider));
+    if (family == QLatin1String("rangeReporter"))
+        return int(container.liveEntries(rangeReporterProvider));
+    return -1;
+}
+
+void ViewTestApp::finishCurrentVerse() {
+    emit m_player->completed();
+}
+
+void ViewTestApp::answerNotesWith(int status, const QString &body) {
+    m_backend->serve(notePath, TestReply::json(body.toUtf8(), status));
+}
+
+void ViewTestApp::stallNotes() {
+    m_backend->serve(notePath,
+                     TestReply::json("{}").withFault(TestReply::Fault::StallBeforeHeaders));
+}
+
+void ViewTestSetup::applicationAvailable() {
+    registerApplicationFonts();
+}
+
+void ViewTestSetup::qmlEngineAvailable(QQmlEngine *engine) {
+    m_app.reset(); // the previous test file's installation goes before the next one starts
+    m_app = std::make_unique<ViewTestApp>(m_content);
+    AppProviders::setContainer(&m_app->container());
+    engine->addImportPath(QStringLiteral("qrc:/"));
+    engine->rootContext()->setContextProperty(QStringLiteral("testApp"), m_app.get());
+}
+
+void ViewTestSetup::cleanupTestCase() {
+    m_app.reset();
+}
+
+} // namespace velarin::testing

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "content_fixture.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+class QQmlEngine;
+
+namespace velarin {
+class ProviderContainer;
+}
+
+namespace velarin::testing {
+
+class FakeAudioPlayer;
+class RecordedApp;
+class RecordingPlatformService;
+class TestHttpServer;
+
+// What a view test sees of the installation behind the views, as the context property
+// `testApp`: the requests the repositories received, the platform calls, the scripted player
+// and a loopback backend.
+class ViewTestApp : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QStringList chapterRequests READ chapterRequests)
+    Q_PROPERTY(QStringList rangeRequests READ rangeRequests)
+    Q_PROPERTY(QStringList verseRequests READ verseRequests)
+    Q_PROPERTY(QStringList openedUrls READ openedUrls)
+    Q_PROPERTY(QStringList sharedTexts READ sharedTexts)
+    Q_PROPERTY(QStringList playerCalls READ playerCalls)
+    Q_PROPERTY(QStringList backendRequests READ backendRequests)
+public:
+    explicit ViewTestApp(Content content);
+    ~ViewTestApp() override;
+
+    ProviderContainer &container();
+
+    QStringList chapterRequests() const;
+    QStringList rangeRequests() const;
+    QStringList verseRequests() const;
+    QStringList openedUrls() const;
+    QStringList sharedTexts() const;
+    QStringList playerCalls() const;
+    QStringList backendRequests() const;
+
+    // Forgets the requests recorded so far.
+    Q_INVOKABLE void clearRequests();
+    // Live entries of a family: "chapter", "range", "search", "verses" or "rangeReporter".
+    Q_INVOKABLE int liveEntries(const QString &family) const;
+    // The scripted player reports that the current verse's file has ended.
+    Q_INVOKABLE void finishCurrentVerse();
+    // The loopback backend answers the next note with `status` and `body` (JSON).
+    Q_INVOKABLE void answerNotesWith(int status, const QString &body);
+    // The loopback backend takes the next notes and never answers.
+    Q_INVOKABLE void stallNotes();
+
+private:
+    std::unique_ptr<RecordedApp> m_app;
+    std::unique_ptr<TestHttpServer> m_backend;
+    RecordingPlatformService *m_platform = nullptr;
+    FakeAudioPlayer *m_player = nullptr;
+};
+
+// The set-up of every Qt Quick Test of views: fonts, the module's import path and a fresh
+// installation over the shipped content for each test file.
+class ViewTestSetup : public QObject {
+    Q_OBJECT
+public:
+    explicit ViewTestSetup(Content content = Content::Shipped) : m_content(content) {}
+
+public slots:
+    void applicationAvailable();
+    void qmlEngineAvailable(QQmlEngine *engine);
+    void cleanupTestCase();
+
+private:
+    Content m_content;
+    std::unique_ptr<ViewTestApp> m_app;
+};
+
+} // namespace velarin::testing

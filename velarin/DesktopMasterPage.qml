@@ -1,0 +1,34 @@
+import QtQuick
+import Velarin
+
+// The home page of the window: the drawer, the accent separator and the content navigator, in
+// which every routed screen is shown.
+Rectangle {
+    id: page
+
+    color: Theme.pageBackground
+
+    CustomDrawer {
+        id: drawer
+        anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+        width: 300
+    }
+
+    Rectangle {
+        id: separator
+        anchors { left: drawer.right; top: parent.top; bottom: parent.bottom }
+        width: 8
+        color: Theme.accent
+    }
+
+    ContentNavigator {
+        id: contentNavigator
+        anchors { left: separator.right; right: parent.right; top: parent.top; bottom: parent.bottom }
+    }
+
+    RootNavigator {
+        id: rootNavigator
+    }
+
+    Component.onCompleted: AppProviders.navigation.registerNavigators(contentNavigator, rootNavigator)
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Controls
+
+// The window's top navigator: modal dialogs and sheets that cover the whole window open here,
+// and pop() closes the one on top.
+Item {
+    id: navigator
+
+    property var openPopups: []
+
+    // Opens `component` (a Popup) over the whole window with `properties`; returns it.
+    function open(component, properties) {
+        const popup = component.createObject(Overlay.overlay, properties || {});
+        openPopups.push(popup);
+        popup.closed.connect(() => {
+            openPopups = openPopups.filter(open => open !== popup);
+            popup.destroy();
+        });
+        popup.open();
+        return popup;
+    }
+
+    function pop() {
+        if (openPopups.length > 0)
+            openPopups[openPopups.length - 1].close();
+    }
+}

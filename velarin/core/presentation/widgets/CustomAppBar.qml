@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Velarin
+
+// The bar above every routed page: an optional back button, the title, and the search and more
+// actions. The search button first opens a search field in place of the title; pressing it again
+// (or Enter) opens the results for the typed text. The text stays when the field closes.
+Rectangle {
+    id: bar
+
+    property bool canGoBack: false
+    property string title: ""
+    property bool isSearching: false
+    readonly property alias searchText: searchField.text
+
+    signal backRequested()
+
+    implicitHeight: Theme.config.appBarHeight
+    color: Theme.barColor
+
+    function submitSearch() {
+        if (searchField.text !== "")
+            AppProviders.navigation.pushNamed("/search", searchField.text);
+        else
+            AppProviders.context.showToast(AppProviders.localization.text("enter_search_text"));
+    }
+
+    function openSearch() {
+        isSearching = true;
+        searchField.forceActiveFocus();
+    }
+
+    Row {
+        id: leading
+        anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
+        visible: bar.canGoBack && !bar.isSearching
+
+        IconButton {
+            objectName: "backButton"
+            iconName: "arrow_back"
+            color: "white"
+            tooltip: AppProviders.localization.text("Back")
+            onClicked: bar.backRequested()
+        }
+    }
+
+    Text {
+        id: titleText
+        objectName: "appBarTitle"
+        anchors {
+            left: leading.visible ? leading.right : parent.left
+            leftMargin: leading.visible ? 8 : 16
+            right: actions.left
+            verticalCenter: parent.verticalCenter
+        }
+        visible: !bar.isSearching
+        text: bar.title
+        color: "white"
+        font { pixelSize: 20; weight: Font.Bold }
+        lineHeight: 1.2
+        elide: Text.ElideRight
+    }
+
+    TextField {
+        id: searchField
+        objectName: "searchField"
+        anchors {
+            left: parent.left
+            leftMargin: 16 + 8
+            right: actions.left
+            rightMargin: 8
+            verticalCenter: parent.verticalCenter
+        }
+        visible: bar.isSearching
+        color: "white"
+        placeholderText: AppProviders.localization.text("Search") + ".."
+        placeholderTextColor: Qt.rgba(1, 1, 1, 0.7)
+        font.pixelSize: Theme.titleMedium.pixelSize
+        Material.accent: "white"
+        Material.foreground: "white"
+        background: Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 1
+            color: "white"
+        }
+        onAccepted: bar.submitSearch()
+        Keys.onEscapePressed: bar.isSearching = false
+    }
+
+    Row {
+        id: actions
+        anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+        spacing: 0
+
+        Item { width: Theme.appBarActionSpacing; height: 1 }
+        IconButton {
+            objectName: "searchButton"
+            iconName: "search"
+            color: "white"
+            tooltip: AppProviders.localization.text("Search")
+            onClicked: bar.isSearching ? bar.submitSearch() : bar.openSearch()
+        }
+        Item { width: Theme.appBarActionSpacing; height: 1 }
+        IconButton {
+            objectName: "closeSearchButton"
+            visible: bar.isSearching
+            iconName: "close"
+            color: "white"
+            tooltip: AppProviders.localization.text("Close")
+            onClicked: bar.isSearching = false
+        }
+        Item { width: 8; height: 1 }
+        MoreMenu {
+            objectName: "moreMenu"
+        }
+        Item { width: 8; height: 1 }
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Velarin
+
+// One of the window buttons.
+Item {
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Velarin
+
+// Close, maximise or restore, and minimise.
+Row {
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Velarin
+
+// The fixed left panel: window strip, parts and chapters.
+Rectangle {
+    color: Theme.drawerColor
+}

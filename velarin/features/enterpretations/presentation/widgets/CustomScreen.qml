@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Controls
+import Velarin
+
+// A routed page: the application bar above the screen the route names. The bar offers Back only
+// when the navigator holds a page below this one.
+Page {
+    id: screen
+
+    // What the router made of the route: {name, screen, properties, transition}.
+    required property var route
+    readonly property Item child: body.item
+    readonly property alias appBar: appBar
+
+    background: Rectangle {
+        color: Theme.pageBackground
+    }
+
+    header: CustomAppBar {
+        id: appBar
+        title: AppProviders.localization.text("Quran_tafsir")
+        canGoBack: screen.StackView.index > 0
+        onBackRequested: screen.StackView.view.pop()
+    }
+
+    Loader {
+        id: body
+        anchors.fill: parent
+        Component.onCompleted: setSource(screen.route.screen, screen.route.properties)
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Velarin
+
+// The thirty parts, folded under one header.
+Column {
+}

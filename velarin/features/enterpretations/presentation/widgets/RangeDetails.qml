@@ -1,0 +1,8 @@
+import QtQuick
+import Velarin
+
+// The card of one range.
+Item {
+    property var range
+    implicitHeight: 100
+}

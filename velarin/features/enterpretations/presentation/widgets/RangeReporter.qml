@@ -1,0 +1,7 @@
+import QtQuick
+import Velarin
+
+// The correction-note dialog of a range.
+Item {
+    property int rangeId
+}
