@@ -75,9 +75,11 @@ QStringList ViewTestApp::backendRequests() const {
 }
 
 void ViewTestApp::clearRequests() {
-    m_app->chapters().requests.clear();
-    m_app->ranges().requests.clear();
-    m_app->verses().requests.clear();
+    for (RepositoryProbe *probe : {&m_app->chapters(), &m_app->ranges(), &m_app->verses()}) {
+        // Requests still in flight bring `finished` back to 0 when they are answered.
+        probe->finished -= int(probe->requests.size());
+        probe->requests.clear();
+    }
 }
 
 int ViewTestApp::liveEntries(const QString &family) const {

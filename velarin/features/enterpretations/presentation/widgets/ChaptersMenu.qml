@@ -1,6 +1,93 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material.impl
 import Velarin
 
-// The 114 chapters, the current one highlighted.
+// The chapters under their header, one row each. The row of the chapter on screen is highlighted;
+// clicking a row opens its chapter as the content's only page.
 Column {
+    id: menu
+
+    // The row of a chapter (1 to 114), or null.
+    function row(chapterNumber) {
+        return rows.itemAt(chapterNumber - 1);
+    }
+
+    // Where a chapter's row starts within the menu.
+    function rowTop(chapterNumber) {
+        const found = row(chapterNumber);
+        return found ? found.y : 0;
+    }
+
+    Rectangle {
+        objectName: "chaptersHeader"
+        width: menu.width
+        height: DrawerValues.chaptersHeaderHeight
+        color: Theme.drawerColor
+
+        Text {
+            x: 8
+            y: 24
+            width: parent.width - 16
+            text: AppProviders.localization.text("Sura")
+            color: "white"
+            font { family: Theme.defaultFamily; pixelSize: Theme.titleMedium.pixelSize; weight: Font.Bold }
+        }
+    }
+
+    Repeater {
+        id: rows
+
+        model: DrawerValues.chapterCount
+
+        AbstractButton {
+            id: chapterRow
+
+            required property int index
+            readonly property int chapterNumber: index + 1
+            readonly property bool selected: AppProviders.chapterNumber.value === chapterNumber
+            readonly property alias label: label
+
+            width: menu.width
+            padding: 12
+            bottomPadding: 12 + 1 // and the bottom border
+            implicitHeight: Math.max(DrawerValues.chapterRowMinHeight,
+                                     implicitContentHeight + topPadding + bottomPadding)
+            Accessible.name: label.text
+
+            contentItem: Text {
+                id: label
+                text: DrawerValues.chapterRowText(chapterRow.chapterNumber, Theme.arabicUiFamily)
+                textFormat: Text.RichText
+                wrapMode: Text.Wrap
+                verticalAlignment: Text.AlignTop
+                color: chapterRow.selected ? Theme.readingTextColor : "white"
+                font { family: Theme.defaultFamily; pixelSize: Theme.bodyMedium.pixelSize; weight: Font.DemiBold }
+                lineHeightMode: Text.FixedHeight
+                lineHeight: Theme.bodyMedium.lineHeight * Theme.bodyMedium.pixelSize
+            }
+
+            background: Rectangle {
+                color: chapterRow.selected ? Theme.accent : Theme.drawerColor
+
+                Rectangle {
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                    height: 1
+                    color: Theme.drawerColor
+                }
+
+                Ripple {
+                    width: parent.width
+                    height: parent.height
+                    clip: visible
+                    pressed: chapterRow.pressed
+                    anchor: chapterRow
+                    active: chapterRow.down || chapterRow.visualFocus || chapterRow.hovered
+                    color: Qt.rgba(1, 1, 1, 0.15)
+                }
+            }
+
+            onClicked: AppProviders.navigation.pushNamedAndRemoveAll("/chapter", chapterNumber)
+        }
+    }
 }

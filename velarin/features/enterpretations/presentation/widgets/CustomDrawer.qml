@@ -1,7 +1,124 @@
 import QtQuick
+import QtQuick.Controls
 import Velarin
 
-// The fixed left panel: window strip, parts and chapters.
+// The fixed left panel: the window strip (window buttons, and a handle that moves the window),
+// then one list with the parts and the chapters. Whenever the current chapter changes, the list
+// scrolls its row to the top.
 Rectangle {
+    id: drawer
+    objectName: "drawer"
+
+    readonly property alias list: list
+    readonly property alias windowStrip: windowStrip
+    readonly property alias windowButtons: windowButtons
+    readonly property alias partsAccordion: partsAccordion
+    readonly property alias chaptersMenu: chaptersMenu
+    property bool scrollPending: false
+
     color: Theme.drawerColor
+
+    // After the next frame, when every row has its height.
+    function scheduleScrollToCurrentChapter() {
+        scrollPending = true;
+        if (drawer.Window.window)
+            drawer.Window.window.update();
+    }
+
+    function scrollToCurrentChapter() {
+        scrollPending = false;
+        const rowTop = chaptersMenu.y + chaptersMenu.rowTop(AppProviders.chapterNumber.value);
+        scrollAnimation.to = DrawerValues.scrollOffset(rowTop, list.contentHeight, list.height);
+        scrollAnimation.restart();
+    }
+
+    Rectangle {
+        id: windowStrip
+
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: windowButtons.height + 16
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.25) }
+            GradientStop { position: 0.5; color: Qt.rgba(1, 1, 1, 0.1) }
+            GradientStop { position: 1; color: "transparent" }
+        }
+
+        // Moves the window once the pointer has travelled far enough to be a drag, so that a
+        // double click still arrives; the buttons above it keep their own clicks.
+        MouseArea {
+            id: moveHandle
+
+            property point pressedAt
+            property bool moving: false
+
+            anchors.fill: parent
+            onPressed: mouse => {
+                pressedAt = Qt.point(mouse.x, mouse.y);
+                moving = false;
+            }
+            onPositionChanged: mouse => {
+                const travelled = Math.max(Math.abs(mouse.x - pressedAt.x),
+                                           Math.abs(mouse.y - pressedAt.y));
+                if (moving || travelled < Qt.styleHints.startDragDistance || !drawer.Window.window)
+                    return;
+                moving = true; // the window manager has the pointer until the next press
+                drawer.Window.window.startSystemMove();
+            }
+            onDoubleClicked: windowButtons.toggleMaximized()
+        }
+
+        WindowButtons {
+            id: windowButtons
+            anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+        }
+    }
+
+    Flickable {
+        id: list
+
+        anchors { left: parent.left; right: parent.right; top: windowStrip.bottom; bottom: parent.bottom }
+        clip: true
+        contentWidth: width
+        contentHeight: content.height
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: content
+            width: list.width
+
+            PartsAccordion {
+                id: partsAccordion
+                width: parent.width
+            }
+
+            ChaptersMenu {
+                id: chaptersMenu
+                width: parent.width
+            }
+        }
+    }
+
+    NumberAnimation {
+        id: scrollAnimation
+        target: list
+        property: "contentY"
+        duration: 300
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] // ease in-out
+    }
+
+    Connections {
+        target: drawer.Window.window
+        enabled: drawer.scrollPending
+        function onFrameSwapped() { drawer.scrollToCurrentChapter(); }
+    }
+
+    Connections {
+        target: AppProviders.chapterNumber
+        function onValueChanged() { drawer.scheduleScrollToCurrentChapter(); }
+    }
+
+    // Also when the drawer is not in a window yet: the window's first frame runs it.
+    Component.onCompleted: scheduleScrollToCurrentChapter()
 }

@@ -1,0 +1,216 @@
+import QtQuick
+import QtTest
+import Velarin
+
+// The drawer inside the real master page, over the shipped content.
+TestCase {
+    id: testCase
+    name: "CustomDrawer"
+    width: 1024
+    height: 768
+    visible: true // so that clicks reach the page
+    when: windowShown
+
+    Component {
+        id: masterPage
+        DesktopMasterPage {
+            width: 1024
+            height: 768
+        }
+    }
+
+    Component {
+        id: rangeWatch
+        RangeWatch {}
+    }
+
+    property var page: null
+    property var drawer: null
+
+    function initTestCase() {
+        Theme.screenSize = Qt.size(1024, 768);
+    }
+
+    function init() {
+        AppProviders.chapterNumber.value = 1;
+        page = createTemporaryObject(masterPage, testCase);
+        drawer = findChild(page, "drawer");
+        verify(drawer);
+        tryVerify(() => AppProviders.navigation.contentNavigator !== null);
+        waitForRendering(drawer);
+        expectOffset(101); // the scroll at start, which hides the parts header
+    }
+
+    function cleanup() {
+        testCase.Window.window.showNormal();
+        tryCompare(testCase.Window.window, "visibility", Window.Windowed);
+    }
+
+    function navigator() {
+        return AppProviders.navigation.contentNavigator;
+    }
+
+    function list() {
+        return drawer.list;
+    }
+
+    function row(chapterNumber) {
+        return drawer.chaptersMenu.row(chapterNumber);
+    }
+
+    function rowTopInList(chapterNumber) {
+        return drawer.chaptersMenu.y + row(chapterNumber).y;
+    }
+
+    function endOffset() {
+        return list().contentHeight - list().height;
+    }
+
+    // Waits for the scroll animation to settle at `offset`.
+    function expectOffset(offset) {
+        tryVerify(() => Math.abs(list().contentY - offset) < 0.5 && !list().moving, 3000,
+                  "offset " + list().contentY + " instead of " + offset);
+        wait(50);
+        verify(Math.abs(list().contentY - offset) < 0.5, "moved on to " + list().contentY);
+    }
+
+    function expectOnlySelected(chapterNumber) {
+        for (let i = 1; i <= DrawerValues.chapterCount; ++i)
+            compare(row(i).selected, i === chapterNumber, "row " + i);
+        const selected = row(chapterNumber);
+        compare(selected.background.color, Theme.accent);
+        compare(selected.label.color, Theme.readingTextColor);
+        compare(row(chapterNumber === 1 ? 2 : 1).background.color, Theme.drawerColor);
+        compare(row(chapterNumber === 1 ? 2 : 1).label.color, Qt.color("white"));
+    }
+
+    // The parts header, 48 high, and the chapters header, 53 high, above a 51-high first row.
+    function test_startsAtChapterOne() {
+        compare(drawer.partsAccordion.height, 48);
+        compare(findChild(drawer.chaptersMenu, "chaptersHeader").height, 53);
+        compare(row(1).height, 51);
+        compare(list().contentY, 101);
+        expectOnlySelected(1);
+    }
+
+    function test_followsTheChapterNumberToTheEndOfTheList() {
+        AppProviders.chapterNumber.value = 114;
+        expectOnlySelected(114);
+        verify(rowTopInList(114) > endOffset(), "row 114 can reach the top");
+        expectOffset(endOffset());
+    }
+
+    // A title that wraps makes its row taller than 51, so rows below it do not start at 51 n + 50.
+    function test_wrappedRowsDoNotShiftTheScroll() {
+        let wrapped = 0;
+        for (let i = 1; i <= DrawerValues.chapterCount && wrapped === 0; ++i)
+            if (row(i).height > 51.5)
+                wrapped = i;
+        verify(wrapped > 0 && wrapped < 100, "a title wraps early enough: " + wrapped);
+        const chapterNumber = wrapped + 1;
+        verify(rowTopInList(chapterNumber) > 51 * chapterNumber + 50);
+
+        AppProviders.chapterNumber.value = chapterNumber;
+
+        expectOffset(rowTopInList(chapterNumber));
+    }
+
+    function test_clickingAChapterOpensItAlone() {
+        AppProviders.navigation.pushNamed("/nowhere", 0);
+        tryCompare(navigator(), "busy", false);
+
+        mouseClick(row(3));
+
+        compare(navigator().depth, 1);
+        compare(navigator().currentItem.route.name, "/chapter");
+        compare(navigator().currentItem.child.chapterNumber, 3);
+        expectOnlySelected(1); // until the chapter screen reports its chapter
+    }
+
+    function test_partsAreFoldedUntilTheHeaderIsClicked() {
+        const accordion = drawer.partsAccordion;
+        verify(!accordion.expanded);
+        compare(accordion.body.height, 0);
+        list().contentY = 0;
+
+        mouseClick(accordion.header);
+        verify(accordion.expanded);
+        tryCompare(accordion.body, "height", accordion.partRow(30).y + accordion.partRow(30).height);
+        compare(accordion.partRow(1).label.text, AppProviders.localization.text("Juz_1"));
+        compare(accordion.partRow(30).label.text, AppProviders.localization.text("Juz_30"));
+
+        mouseClick(accordion.header);
+        verify(!accordion.expanded);
+        tryCompare(accordion.body, "height", 0);
+    }
+
+    // Each click of a double click toggles, as two single clicks would.
+    function test_doubleClickOnThePartsHeaderTogglesTwice() {
+        const accordion = drawer.partsAccordion;
+        list().contentY = 0;
+        mouseDoubleClickSequence(accordion.header);
+        verify(!accordion.expanded);
+        mouseClick(accordion.header);
+        verify(accordion.expanded);
+    }
+
+    function openPart(part) {
+        const accordion = drawer.partsAccordion;
+        list().contentY = 0;
+        mouseClick(accordion.header);
+        tryCompare(accordion.body, "height", accordion.partRow(30).y + accordion.partRow(30).height);
+        testApp.clearRequests();
+
+        mouseClick(accordion.partRow(part));
+
+        verify(!accordion.expanded);
+        tryVerify(() => navigator().currentItem.route.name === "/range");
+        compare(navigator().depth, 1);
+        return navigator().currentItem.route.properties.rangeId;
+    }
+
+    function expectRangeHolds(rangeId, chapterNumber, verse) {
+        const watch = createTemporaryObject(rangeWatch, testCase, { rangeId: rangeId });
+        tryVerify(() => !watch.state.loading);
+        const range = watch.state.range;
+        compare(range.chapterNumber, chapterNumber);
+        verify(range.fromVerseNumber <= verse && verse <= range.toVerseNumber,
+               "range " + rangeId + " holds " + chapterNumber + ":" + verse);
+    }
+
+    function test_choosingAPartOpensTheRangeWhereItBegins_data() {
+        return [
+            { tag: "part 2", part: 2, chapter: 2, verse: 142 },
+            { tag: "part 30", part: 30, chapter: 78, verse: 1 },
+        ];
+    }
+
+    function test_choosingAPartOpensTheRangeWhereItBegins(data) {
+        const rangeId = openPart(data.part);
+        compare(testApp.rangeRequests[0], "getVerseRangeId " + data.chapter + " " + data.verse);
+        expectRangeHolds(rangeId, data.chapter, data.verse);
+        tryCompare(drawer.partsAccordion.body, "height", 0);
+    }
+
+    function test_doubleClickOnTheStripTogglesMaximised() {
+        const window = testCase.Window.window;
+        const strip = drawer.windowStrip;
+        const maximizeButton = drawer.windowButtons.maximizeButton;
+        const freeX = strip.width - 20;
+
+        mouseDoubleClickSequence(strip, freeX, strip.height / 2);
+        tryCompare(window, "visibility", Window.Maximized);
+        compare(maximizeButton.iconName, "fullscreen_exit");
+
+        mouseDoubleClickSequence(strip, freeX, strip.height / 2);
+        tryCompare(window, "visibility", Window.Windowed);
+        compare(maximizeButton.iconName, "crop_square");
+    }
+
+    // A click on a button inside the strip stays the button's.
+    function test_buttonsInTheStripKeepTheirClicks() {
+        const window = testCase.Window.window;
+        mouseClick(drawer.windowButtons.maximizeButton);
+        tryCompare(window, "visibility", Window.Maximized);
+    }
+}

@@ -1,0 +1,113 @@
+#include "core/providers/app_providers.h"
+#include "core/providers/provider_container.h"
+#include "core/services/navigation_service.h"
+#include "features/enterpretations/domain/repositories/range_repository.h"
+#include "features/enterpretations/presentation/widgets/part_opener.h"
+#include "support/await_task.h"
+#include "support/log_capture.h"
+#include "support/recorded_app.h"
+
+#include <QTest>
+
+using namespace velarin;
+using namespace velarin::testing;
+
+// Stands in for the content navigator: records the pages it was asked to show.
+class RecordingNavigator : public QObject {
+    Q_OBJECT
+public:
+    QStringList calls;
+    Q_INVOKABLE void pushNamed(const QVariant &route, const QVariant &argument) {
+        calls << QStringLiteral("push %1 %2").arg(route.toString(), argument.toString());
+    }
+    Q_INVOKABLE void pushNamedAndRemoveAll(const QVariant &route, const QVariant &argument) {
+        calls << QStringLiteral("replace %1 %2").arg(route.toString(), argument.toString());
+    }
+    Q_INVOKABLE void pop() { calls << QStringLiteral("pop"); }
+};
+
+// The shipped content with a recording navigator in place of the content navigator.
+struct PartsFixture {
+    RecordedApp app{Content::Shipped};
+    RecordingNavigator navigator;
+
+    PartsFixture() {
+        app.container().read(navigationServiceProvider).registerNavigators(&navigator, &navigator);
+    }
+};
+
+class TestPartOpener : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensTheRangeThatHoldsThePartsFirstVerse_data() {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<qint64>("chapter");
+        QTest::addColumn<qint64>("verse");
+        QTest::newRow("first part, first range") << 1 << qint64(1) << qint64(1);
+        QTest::newRow("second part, within a range") << 2 << qint64(2) << qint64(142);
+        QTest::newRow("last part") << 30 << qint64(78) << qint64(1);
+    }
+
+    void opensTheRangeThatHoldsThePartsFirstVerse() {
+        QFETCH(int, part);
+        QFETCH(qint64, chapter);
+        QFETCH(qint64, verse);
+        PartsFixture fixture;
+
+        awaitTask(openPart(fixture.app.container(), part));
+
+        QCOMPARE(fixture.app.ranges().requests,
+                 QStringList{QStringLiteral("getVerseRangeId %1 %2").arg(chapter).arg(verse)});
+        QCOMPARE(fixture.navigator.calls.size(), 1);
+        const QString call = fixture.navigator.calls.first();
+        QVERIFY2(call.startsWith(QStringLiteral("replace /range ")), qPrintable(call));
+        const qint64 rangeId = call.section(QLatin1Char(' '), 2).toLongLong();
+        RangeRepository &ranges = fixture.app.container().read(rangeRepositoryProvider);
+        const Range range = awaitTask(ranges.getSingle(rangeId));
+        QCOMPARE(range.chapterNumber, chapter);
+        QVERIFY(range.fromVerseNumber <= verse && verse <= range.toVerseNumber);
+    }
+
+    void partsOutsideOneToThirtyAskNothing_data() {
+        QTest::addColumn<int>("part");
+        QTest::newRow("0, the empty entry") << 0;
+        QTest::newRow("31, the end marker") << 31;
+    }
+
+    void partsOutsideOneToThirtyAskNothing() {
+        QFETCH(int, part);
+        PartsFixture fixture;
+        QCOMPARE(failureOf(openPart(fixture.app.container(), part)),
+                 QStringLiteral("There is no part %1").arg(part));
+        QVERIFY(fixture.app.ranges().requests.isEmpty());
+        QVERIFY(fixture.navigator.calls.isEmpty());
+    }
+
+    void aFailedLookUpNavigatesNowhere() {
+        PartsFixture fixture;
+        fixture.app.ranges().failAnswersTo(QStringLiteral("getVerseRangeId"));
+        QCOMPARE(failureOf(openPart(fixture.app.container(), 2)),
+                 QStringLiteral("getVerseRangeId 2 142 failed as the test asked"));
+        QVERIFY(fixture.navigator.calls.isEmpty());
+    }
+
+    // From the view the failure goes to the log and no further.
+    void theViewsActionLogsAFailure() {
+        PartsFixture fixture;
+        AppProviders::setContainer(&fixture.app.container());
+        fixture.app.ranges().failAnswersTo(QStringLiteral("getVerseRangeId"));
+        LogCapture log;
+        PartOpener opener;
+
+        opener.open(3);
+
+        QTRY_COMPARE(fixture.app.ranges().finished, 1);
+        QTRY_VERIFY(log.contains(QStringLiteral("Opening part 3 failed")));
+        QVERIFY(fixture.navigator.calls.isEmpty());
+        AppProviders::setContainer(nullptr);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPartOpener)
+#include "tst_part_opener.moc"
