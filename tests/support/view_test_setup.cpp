@@ -101,6 +101,10 @@ void ViewTestApp::finishCurrentVerse() {
     emit m_player->completed();
 }
 
+void ViewTestApp::reportPlaying(bool playing) {
+    emit m_player->stateChanged(playing ? PlayerState::Playing : PlayerState::Paused);
+}
+
 void ViewTestApp::answerNotesWith(int status, const QString &body) {
     m_backend->serve(notePath, TestReply::json(body.toUtf8(), status));
 }

@@ -52,6 +52,8 @@ public:
     Q_INVOKABLE int liveEntries(const QString &family) const;
     // The scripted player reports that the current verse's file has ended.
     Q_INVOKABLE void finishCurrentVerse();
+    // The scripted player reports that it is playing, or that it has paused.
+    Q_INVOKABLE void reportPlaying(bool playing);
     // The loopback backend answers the next note with `status` and `body` (JSON).
     Q_INVOKABLE void answerNotesWith(int status, const QString &body);
     // The loopback backend takes the next notes and never answers.

@@ -1,8 +1,145 @@
 import QtQuick
+import QtQuick.Controls
 import Velarin
 
-// The card of one range.
+// The card of one range: its subject, which opens the range on its own page, the Arabic verses,
+// the translation, explanation and meaning, and the buttons that report an error and share a
+// link. `range` is the view value of a range with its chapter and translation.
 Item {
+    id: card
+
     property var range
-    implicitHeight: 100
+    readonly property var translation: range && range.translation ? range.translation : ({})
+    readonly property real padding: 10
+
+    implicitHeight: 20 + frame.height
+
+    Component {
+        id: reporter
+        RangeReporter {}
+    }
+
+    Rectangle {
+        id: frame
+        y: 20
+        width: card.width
+        height: body.height + 2 * card.padding
+        radius: 10
+        color: "white"
+
+        Column {
+            id: body
+            x: card.padding
+            y: card.padding
+            width: frame.width - 2 * card.padding
+
+            Item { width: 1; height: 10 }
+
+            AbstractButton {
+                id: subjectButton
+                objectName: "subjectButton"
+
+                readonly property real maxWidth: Math.min(310, body.width)
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                implicitHeight: Math.max(Theme.buttonMinHeight,
+                                         contentItem.implicitHeight + topPadding + bottomPadding)
+                padding: 8
+                leftPadding: 16
+                rightPadding: 16
+                hoverEnabled: true
+                Accessible.role: Accessible.Button
+                Accessible.name: subjectText.text
+
+                background: Rectangle {
+                    readonly property real tint: subjectButton.down ? 0.24 : subjectButton.hovered ? 0.16 : 0.08
+                    radius: 15
+                    color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, tint)
+                    border.width: subjectButton.visualFocus ? 2 : 0
+                    border.color: Theme.accent
+                }
+
+                contentItem: Row {
+                    spacing: 6
+
+                    Text {
+                        id: subjectText
+                        objectName: "subject"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, subjectButton.maxWidth - subjectButton.leftPadding
+                                        - subjectButton.rightPadding - openIcon.width - parent.spacing)
+                        text: RangeText.subject(card.translation.subject || "")
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignHCenter
+                        color: Theme.textColor
+                        font.pixelSize: Theme.bodyLarge.pixelSize
+                        font.weight: Font.Medium
+                        lineHeightMode: Text.FixedHeight
+                        lineHeight: Math.round(1.2 * Theme.bodyLarge.pixelSize)
+                    }
+
+                    Text {
+                        id: openIcon
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "open_in_new"
+                        font.family: Theme.iconFamily
+                        font.pixelSize: 22
+                        color: Theme.accent
+                    }
+                }
+
+                onClicked: AppProviders.navigation.pushNamed("/range", card.range.id)
+            }
+
+            Item { width: 1; height: 10 }
+
+            VersesPanel {
+                objectName: "versesPanel"
+                width: body.width
+                rangeId: card.range ? card.range.id : 0
+            }
+
+            Item { width: 1; height: 20 }
+
+            Repeater {
+                model: RangeText.sections(card.translation)
+
+                Column {
+                    required property var modelData
+                    width: body.width
+
+                    InformationSection {
+                        objectName: "section"
+                        width: parent.width
+                        title: modelData.title
+                        content: modelData.content
+                    }
+
+                    Item { width: 1; height: 8 }
+                }
+            }
+
+            Row {
+                width: body.width
+                spacing: 10
+
+                IconButton {
+                    objectName: "reportButton"
+                    iconName: "warning"
+                    iconSize: 30
+                    tooltip: AppProviders.localization.text("Add_note")
+                    onClicked: AppProviders.navigation.rootNavigator.open(reporter,
+                                                                        { rangeId: card.range.id })
+                }
+
+                IconButton {
+                    objectName: "shareButton"
+                    iconName: "share"
+                    iconSize: 26
+                    tooltip: AppProviders.localization.text("Share_range")
+                    onClicked: RangeSharing.share(card.range.id, Theme.screenSize)
+                }
+            }
+        }
+    }
 }

@@ -1,7 +1,280 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
 import Velarin
 
-// The correction-note dialog of a range.
-Item {
+// The correction-note dialog of a range: name, e-mail and note, sent as typed; the backend's
+// refusal shows above the fields. Opened on the root navigator; closing it in any way drops the
+// typed texts and the sending state with it.
+Popup {
+    id: dialog
+
     property int rangeId
+    readonly property bool sending: watch.state.loading
+    property bool done: false
+
+    anchors.centerIn: parent
+    width: Math.max(280, parent.width - 80)
+    height: Math.min(implicitHeight, parent.height - 48)
+    modal: true
+    focus: true
+    padding: 16
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    Material.elevation: 24
+
+    background: Rectangle {
+        radius: 4
+        color: "white"
+    }
+
+    RangeReporterWatch {
+        id: watch
+        rangeId: dialog.rangeId
+    }
+
+    Connections {
+        target: watch
+        function onStateChanged() {
+            if (!watch.state.sent || dialog.done)
+                return;
+            dialog.done = true;
+            AppProviders.context.showToast(AppProviders.localization.text("Note_sent"));
+            dialog.close();
+        }
+    }
+
+    // The look the three fields share: a label that rests in the empty field and floats above
+    // it otherwise, and an underline that thickens and turns blue with the focus.
+    component FieldBackground: Item {
+        id: frame
+
+        required property Item control
+        required property string label
+        readonly property bool floating: control.activeFocus || control.text !== ""
+
+        Text {
+            objectName: "label"
+            text: frame.label
+            color: frame.control.activeFocus ? "#1E88E5" : Theme.textColor
+            font.pixelSize: Theme.bodyMedium.pixelSize
+            transformOrigin: Item.TopLeft
+            y: frame.floating ? 4 : frame.control.topPadding
+            scale: frame.floating ? 0.75 : 1
+
+            Behavior on y { NumberAnimation { duration: 150 } }
+            Behavior on scale { NumberAnimation { duration: 150 } }
+        }
+
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: frame.control.activeFocus ? 2 : 1
+            color: frame.control.activeFocus ? "#1E88E5" : Qt.rgba(0, 0, 0, 0.42)
+        }
+    }
+
+    // Enters with a fade from transparent and a slide down from half its height above.
+    component EnteringField: Item {
+        id: entering
+
+        default property alias field: holder.data
+
+        width: parent.width
+        implicitHeight: holder.childrenRect.height
+        opacity: 0
+        transform: Translate { id: shift; y: -entering.height / 2 }
+
+        Item {
+            id: holder
+            width: parent.width
+            height: childrenRect.height
+        }
+
+        ParallelAnimation {
+            running: true
+            NumberAnimation { target: entering; property: "opacity"; to: 1; duration: 400 }
+            NumberAnimation {
+                target: shift; property: "y"; to: 0; duration: 400; easing.type: Easing.OutCubic
+            }
+        }
+    }
+
+    component SingleLineField: TextField {
+        id: input
+
+        property string label
+
+        width: parent.width
+        leftPadding: 0
+        rightPadding: 0
+        topPadding: 28
+        bottomPadding: 20
+        color: "black"
+        font.pixelSize: Theme.bodySmall.pixelSize
+        selectByMouse: true
+        Accessible.name: label
+        background: FieldBackground { control: input; label: input.label }
+    }
+
+    contentItem: Flickable {
+        implicitHeight: form.implicitHeight
+        contentHeight: form.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: form
+            width: parent.width
+
+            Item {
+                width: parent.width
+                height: Math.max(titleText.implicitHeight, closeIcon.height)
+
+                Text {
+                    id: titleText
+                    objectName: "title"
+                    anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                    text: AppProviders.localization.text("Add_note")
+                    color: "black"
+                    font.pixelSize: Theme.headlineMedium.pixelSize
+                    font.weight: Font.Bold
+                }
+
+                IconButton {
+                    id: closeIcon
+                    objectName: "closeIcon"
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    iconName: "close"
+                    tooltip: AppProviders.localization.text("Close")
+                    onClicked: dialog.close()
+                }
+            }
+
+            Item { width: 1; height: 15 }
+
+            Rectangle {
+                objectName: "errorBox"
+                visible: watch.state.hasError
+                width: parent.width
+                height: errorText.implicitHeight + 16
+                radius: 5
+                color: Qt.rgba(0.5, 0, 0, 0.1)
+
+                Text {
+                    id: errorText
+                    objectName: "errorText"
+                    x: 8
+                    y: 8
+                    width: parent.width - 16
+                    text: watch.state.errorMessage
+                    wrapMode: Text.Wrap
+                    color: Theme.barColor
+                    font.pixelSize: Theme.bodyMedium.pixelSize
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: Math.round(1.4 * Theme.bodyMedium.pixelSize)
+                }
+            }
+
+            Item { width: 1; height: 15 }
+
+            EnteringField {
+                SingleLineField {
+                    id: nameField
+                    objectName: "nameField"
+                    label: AppProviders.localization.text("Name")
+                }
+            }
+
+            Item { width: 1; height: 15 }
+
+            EnteringField {
+                SingleLineField {
+                    id: emailField
+                    objectName: "emailField"
+                    label: AppProviders.localization.text("Email")
+                    inputMethodHints: Qt.ImhNone
+                }
+            }
+
+            Item { width: 1; height: 15 }
+
+            EnteringField {
+                TextArea {
+                    id: noteField
+                    objectName: "noteField"
+
+                    readonly property string label: AppProviders.localization.text("Note")
+                    readonly property int lineHeight: Math.round(1.4 * Theme.bodySmall.pixelSize)
+
+                    width: parent.width
+                    height: Math.max(implicitHeight, topPadding + bottomPadding + 3 * lineHeight)
+                    leftPadding: 0
+                    rightPadding: 0
+                    topPadding: 28
+                    bottomPadding: 20
+                    wrapMode: TextEdit.Wrap
+                    color: "black"
+                    font.pixelSize: Theme.bodySmall.pixelSize
+                    selectByMouse: true
+                    Accessible.name: label
+                    background: FieldBackground { control: noteField; label: noteField.label }
+                }
+            }
+
+            Item { width: 1; height: 60 }
+
+            Rectangle {
+                width: parent.width
+                height: 2
+                color: "#E0E0E0"
+            }
+
+            Item { width: 1; height: 5 }
+
+            DotsLoading {
+                objectName: "sendingIndicator"
+                anchors.horizontalCenter: parent.horizontalCenter
+                size: 30
+                visible: dialog.sending
+            }
+
+            Item {
+                id: buttons
+                objectName: "buttons"
+                visible: !dialog.sending
+                width: parent.width
+                height: 37
+                opacity: 0
+
+                SequentialAnimation on opacity {
+                    PauseAnimation { duration: 500 }
+                    NumberAnimation { to: 1; duration: 300 }
+                }
+
+                Button {
+                    objectName: "closeButton"
+                    anchors { left: parent.left; leftMargin: 30; verticalCenter: parent.verticalCenter }
+                    height: 37
+                    topInset: 0
+                    bottomInset: 0
+                    flat: true
+                    text: AppProviders.localization.text("Close").toUpperCase()
+                    Material.foreground: Theme.accent
+                    onClicked: dialog.close()
+                }
+
+                Button {
+                    objectName: "saveButton"
+                    anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter }
+                    height: 37
+                    topInset: 0
+                    bottomInset: 0
+                    highlighted: true
+                    text: AppProviders.localization.text("Save").toUpperCase()
+                    Material.accent: Theme.accent
+                    onClicked: watch.holder.submit(emailField.text, nameField.text, noteField.text)
+                }
+            }
+        }
+    }
 }

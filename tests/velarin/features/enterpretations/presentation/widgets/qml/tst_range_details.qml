@@ -1,0 +1,141 @@
+import QtQuick
+import QtTest
+import Velarin
+
+TestCase {
+    id: testCase
+    name: "RangeDetails"
+    width: 900
+    height: 700
+    visible: true
+    when: windowShown
+
+    Component {
+        id: cardComponent
+        RangeDetails {
+            width: 800
+        }
+    }
+
+    Component {
+        id: rangeWatchComponent
+        RangeWatch {}
+    }
+
+    Component {
+        id: sectionComponent
+        InformationSection {
+            width: 600
+        }
+    }
+
+    // Stands in for the content navigator: records the routes pushed on it.
+    QtObject {
+        id: contentNavigator
+        property var pushed: []
+        function pushNamed(name, argument) {
+            pushed = pushed.concat([name + " " + argument]);
+        }
+        function pushNamedAndRemoveAll(name, argument) {
+            pushNamed(name, argument);
+        }
+    }
+
+    SignalSpy {
+        id: toasts
+        target: AppProviders.context
+        signalName: "toastRequested"
+    }
+
+    function initTestCase() {
+        AppProviders.navigation.registerNavigators(contentNavigator, null);
+    }
+
+    // The view value of a range as the screens hand it over, read from the shipped content.
+    function storedRange(rangeId) {
+        const watch = createTemporaryObject(rangeWatchComponent, testCase, { rangeId: rangeId });
+        tryVerify(() => !watch.state.loading);
+        return watch.state.range;
+    }
+
+    function withTexts(range, texts) {
+        return Object.assign({}, range, { translation: Object.assign({}, range.translation, texts) });
+    }
+
+    function findAll(item, name) {
+        let found = item.objectName === name ? [item] : [];
+        for (let i = 0; i < item.children.length; ++i)
+            found = found.concat(findAll(item.children[i], name));
+        return found;
+    }
+
+    function sectionTitles(card) {
+        return findAll(card, "section").map(section => section.title);
+    }
+
+    function test_sections_data() {
+        return [
+            { tag: "stored range without explanation", texts: {}, titles: ["【译文】"] },
+            { tag: "with an explanation", texts: { explanation: "注" }, titles: ["【译文】", "【注释】"] },
+            { tag: "only a meaning", texts: { translation: null, meaning: "意" }, titles: [""] },
+        ];
+    }
+
+    function test_sections(data) {
+        const card = createTemporaryObject(cardComponent, testCase,
+                                           { range: withTexts(storedRange(2), data.texts) });
+        compare(sectionTitles(card), data.titles);
+    }
+
+    function test_escapedLineBreaks_data() {
+        return [
+            { tag: "one line", content: "一", lines: 1 },
+            { tag: "\\r\\n breaks once", content: "一\\r\\n二", lines: 2 },
+            { tag: "\\n\\r breaks twice", content: "一\\n\\r二", lines: 3 },
+        ];
+    }
+
+    function test_escapedLineBreaks(data) {
+        const section = createTemporaryObject(sectionComponent, testCase, { content: data.content });
+        const content = findChild(section, "content");
+        fuzzyCompare(content.contentHeight, data.lines * content.lineHeight, 0.1);
+    }
+
+    function test_subjectOpensTheRange() {
+        const range = storedRange(2);
+        const card = createTemporaryObject(cardComponent, testCase, { range: range });
+        compare(findChild(card, "subject").text, range.translation.subject);
+        contentNavigator.pushed = [];
+        mouseClick(findChild(card, "subjectButton"));
+        compare(contentNavigator.pushed, ["/range 2"]);
+    }
+
+    function test_shareCopiesTheLinkAndSaysSo() {
+        const card = createTemporaryObject(cardComponent, testCase, { range: storedRange(15) });
+        toasts.clear();
+        const before = testApp.sharedTexts.length;
+        mouseClick(findChild(card, "shareButton"));
+        tryCompare(toasts, "count", 1);
+        compare(toasts.signalArguments[0][0], AppProviders.localization.text("Link_copied"));
+        compare(testApp.sharedTexts.length, before + 1);
+        const shared = testApp.sharedTexts[before];
+        verify(shared.startsWith(AppProviders.localization.text("share_text") + "\r\n"), shared);
+        verify(shared.endsWith("/app/range/15"), shared);
+    }
+
+    function test_onlyTheSectionTextsFollowTheFontSize() {
+        const card = createTemporaryObject(cardComponent, testCase, { range: storedRange(2) });
+        const content = findChild(card, "content");
+        const title = findChild(card, "title");
+        const subject = findChild(card, "subject");
+        const sizes = [content.font.pixelSize, title.font.pixelSize, subject.font.pixelSize];
+        AppProviders.fontSize.chooseIndex(4);
+        try {
+            compare(content.font.pixelSize, Math.round(Theme.bodyLarge.size * 1.4));
+            verify(content.font.pixelSize > sizes[0]);
+            compare([title.font.pixelSize, subject.font.pixelSize], sizes.slice(1));
+        } finally {
+            AppProviders.fontSize.chooseIndex(2);
+        }
+    }
+}

@@ -1,0 +1,143 @@
+import QtQuick
+import QtTest
+import Velarin
+
+TestCase {
+    id: testCase
+    name: "VersesPanel"
+    width: 800
+    height: 600
+    visible: true
+    when: windowShown
+
+    Component {
+        id: panelComponent
+        VersesPanel {
+            width: 700
+        }
+    }
+
+    SignalSpy {
+        id: otherText
+        signalName: "textChanged"
+    }
+
+    Component {
+        id: versesComponent
+        VersesWatch {}
+    }
+
+    function paragraphOf(panel) {
+        return findChild(panel, "paragraph");
+    }
+
+    function iconOf(panel) {
+        return findChild(panel, "reciteButton").iconName;
+    }
+
+    // A panel whose verses have been read.
+    function panelFor(rangeId) {
+        const panel = createTemporaryObject(panelComponent, testCase, { rangeId: rangeId });
+        tryVerify(() => paragraphOf(panel).text.indexOf("</span>") >= 0);
+        return panel;
+    }
+
+    // The number (in Arabic-Indic digits) after each verse drawn on yellow.
+    function highlightedNumbers(panel) {
+        const marked = /background-color:#ffff00">[^<]*<\/span><span[^>]*> ([^ ]+) </g;
+        const text = paragraphOf(panel).text;
+        const numbers = [];
+        for (let match = marked.exec(text); match !== null; match = marked.exec(text))
+            numbers.push(match[1]);
+        return numbers;
+    }
+
+    function newPlayerCalls(before) {
+        return testApp.playerCalls.slice(before);
+    }
+
+    function test_openingFormula_data() {
+        return [
+            { tag: "first range of chapter 2", rangeId: 2, shown: true },
+            { tag: "first range of chapter 1", rangeId: 1, shown: false },
+            { tag: "first range of chapter 9", rangeId: 156, shown: false },
+            { tag: "range from 2:8", rangeId: 3, shown: false },
+        ];
+    }
+
+    function test_openingFormula(data) {
+        const panel = panelFor(data.rangeId);
+        compare(findChild(panel, "openingFormula").visible, data.shown);
+    }
+
+    function test_eachVerseIsFollowedByItsNumber() {
+        const panel = panelFor(3);
+        const watch = createTemporaryObject(versesComponent, testCase, { rangeId: 3 });
+        const verse12 = watch.state.verses.find(verse => verse.order === 12);
+        const size = Theme.headlineLarge.scaled(AppProviders.fontSize.multiplier);
+        const numbered = verse12.content + "</span><span style=\"font-size:" + size + "px\"> \u0661\u0662 </span>";
+        verify(paragraphOf(panel).text.indexOf(numbered) >= 0, paragraphOf(panel).text);
+    }
+
+    function test_highlightFollowsThePlayer() {
+        // Chapter 1 and chapter 2 from their first verse: the same verse numbers.
+        const panel = panelFor(2);
+        const other = panelFor(1);
+        otherText.target = paragraphOf(other);
+        otherText.clear();
+        compare(iconOf(panel), "play_arrow");
+        compare(highlightedNumbers(panel), []);
+
+        let before = testApp.playerCalls.length;
+        mouseClick(findChild(panel, "reciteButton"));
+        tryCompare(testApp.playerCalls, "length", before + 2);
+        compare(newPlayerCalls(before), ["release", "play 002001.mp3"]);
+        tryVerify(() => highlightedNumbers(panel).length === 1);
+        compare(highlightedNumbers(panel), ["\u0661"]);
+        testApp.reportPlaying(true);
+        compare(iconOf(panel), "stop");
+
+        testApp.finishCurrentVerse();
+        tryVerify(() => highlightedNumbers(panel)[0] === "\u0662");
+        compare(highlightedNumbers(panel).length, 1);
+        // The other panel is neither marked nor laid out again.
+        compare(iconOf(other), "play_arrow");
+        compare(highlightedNumbers(other), []);
+        compare(otherText.count, 0);
+
+        before = testApp.playerCalls.length;
+        mouseClick(findChild(panel, "reciteButton"));
+        tryCompare(testApp.playerCalls, "length", before + 1);
+        compare(newPlayerCalls(before), ["pause"]);
+        testApp.reportPlaying(false);
+        compare(iconOf(panel), "play_arrow");
+        compare(highlightedNumbers(panel), ["\u0662"]);
+
+        before = testApp.playerCalls.length;
+        mouseClick(findChild(panel, "reciteButton"));
+        tryCompare(testApp.playerCalls, "length", before + 2);
+        compare(newPlayerCalls(before), ["setSource 002002.mp3", "resume"]);
+
+        before = testApp.playerCalls.length;
+        mouseClick(findChild(other, "reciteButton"));
+        tryCompare(testApp.playerCalls, "length", before + 2);
+        compare(newPlayerCalls(before), ["release", "play 001001.mp3"]);
+        tryVerify(() => highlightedNumbers(other)[0] === "\u0661");
+        compare(highlightedNumbers(panel), []);
+    }
+
+    function test_versesFollowTheFontSize() {
+        const panel = panelFor(2);
+        const formula = findChild(panel, "openingFormula");
+        const baseSize = paragraphOf(panel).font.pixelSize;
+        AppProviders.fontSize.chooseIndex(4);
+        const scaled = Math.round(Theme.headlineLarge.size * 1.4);
+        try {
+            compare(formula.font.pixelSize, scaled);
+            verify(paragraphOf(panel).text.indexOf("font-size:" + scaled + "px") >= 0);
+            compare(paragraphOf(panel).font.pixelSize, baseSize);
+        } finally {
+            AppProviders.fontSize.chooseIndex(2);
+        }
+    }
+}

@@ -1,0 +1,96 @@
+#include "features/enterpretations/presentation/widgets/verse_paragraph.h"
+
+#include <QTest>
+
+using namespace velarin;
+
+namespace {
+
+Verse verse(qint64 chapter, qint64 order, const QString &content = QStringLiteral("آية")) {
+    Verse verse;
+    verse.chapterNumber = chapter;
+    verse.order = order;
+    verse.content = content;
+    return verse;
+}
+
+} // namespace
+
+class TestVerseParagraph : public QObject {
+    Q_OBJECT
+
+private slots:
+    void paragraphHtml_data() {
+        const QList<Verse> twoVerses{verse(2, 11, QStringLiteral("أَلَا")),
+                                     verse(2, 12, QStringLiteral("إِنَّهُمۡ"))};
+        QTest::addColumn<QList<Verse>>("verses");
+        QTest::addColumn<qint64>("highlighted");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("numbers in Arabic-Indic digits between spaces")
+            << twoVerses << qint64(0) << 20
+            << QStringLiteral("<p dir=\"rtl\">"
+                              "<span style=\"font-size:20px\">أَلَا</span>"
+                              "<span style=\"font-size:20px\"> ١١ </span>"
+                              "<span style=\"font-size:20px\">إِنَّهُمۡ</span>"
+                              "<span style=\"font-size:20px\"> ١٢ </span></p>");
+        QTest::newRow("the highlight marks the verse, not its number")
+            << twoVerses << qint64(12) << 28
+            << QStringLiteral("<p dir=\"rtl\">"
+                              "<span style=\"font-size:28px\">أَلَا</span>"
+                              "<span style=\"font-size:28px\"> ١١ </span>"
+                              "<span style=\"font-size:28px;background-color:#ffff00\">إِنَّهُمۡ</span>"
+                              "<span style=\"font-size:28px\"> ١٢ </span></p>");
+        QTest::newRow("a verse outside the list marks none")
+            << twoVerses << qint64(13) << 20
+            << QStringLiteral("<p dir=\"rtl\">"
+                              "<span style=\"font-size:20px\">أَلَا</span>"
+                              "<span style=\"font-size:20px\"> ١١ </span>"
+                              "<span style=\"font-size:20px\">إِنَّهُمۡ</span>"
+                              "<span style=\"font-size:20px\"> ١٢ </span></p>");
+        QTest::newRow("content is escaped")
+            << QList<Verse>{verse(2, 1, QStringLiteral("<b>&"))} << qint64(0) << 20
+            << QStringLiteral("<p dir=\"rtl\"><span style=\"font-size:20px\">&lt;b&gt;&amp;</span>"
+                              "<span style=\"font-size:20px\"> ١ </span></p>");
+        QTest::newRow("no verses yet")
+            << QList<Verse>() << qint64(1) << 20 << QStringLiteral("<p dir=\"rtl\"></p>");
+    }
+
+    void paragraphHtml() {
+        QFETCH(QList<Verse>, verses);
+        QFETCH(qint64, highlighted);
+        QFETCH(int, pixelSize);
+        QFETCH(QString, expected);
+        QCOMPARE(VerseParagraph::paragraphHtml(verses, highlighted, pixelSize), expected);
+    }
+
+    void opensWithFormula_data() {
+        QTest::addColumn<QList<Verse>>("verses");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("chapter 2 from verse 1") << QList<Verse>{verse(2, 1), verse(2, 2)} << true;
+        QTest::newRow("chapter 114 from verse 1") << QList<Verse>{verse(114, 1)} << true;
+        QTest::newRow("chapter 1, whose first verse is the formula")
+            << QList<Verse>{verse(1, 1), verse(1, 2)} << false;
+        QTest::newRow("chapter 9, which has none") << QList<Verse>{verse(9, 1)} << false;
+        QTest::newRow("chapter 2 from verse 8") << QList<Verse>{verse(2, 8), verse(2, 9)} << false;
+        QTest::newRow("verse 1 not first") << QList<Verse>{verse(2, 2), verse(2, 1)} << false;
+        QTest::newRow("no verses yet") << QList<Verse>() << false;
+    }
+
+    void opensWithFormula() {
+        QFETCH(QList<Verse>, verses);
+        QFETCH(bool, expected);
+        QCOMPARE(VerseParagraph::opensWithFormula(verses), expected);
+    }
+
+    void sizesFollowTheMultiplier() {
+        VerseParagraph paragraph;
+        paragraph.setVerseStyle(TextStyle{.size = 19});
+        paragraph.setMultiplier(1.4);
+        QCOMPARE(paragraph.pixelSize(), 27); // 26.6 in whole pixels
+        QCOMPARE(paragraph.lineHeight(), 54);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVerseParagraph)
+#include "tst_verse_paragraph.moc"

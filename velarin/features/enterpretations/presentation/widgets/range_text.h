@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+namespace velarin {
+
+// The texts of a range card: its subject line, the HTML of its titled sections and the text that
+// shares a link to it.
+class RangeText : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(int sectionTitlePixelSize READ sectionTitlePixelSize CONSTANT)
+public:
+    using QObject::QObject;
+
+    // Upper case, then without HTML tags.
+    Q_INVOKABLE static QString subject(const QString &storedSubject);
+    // The titled sections of a range's translation (its view value), each as {title, content}:
+    // "【译文】" the translation, "【注释】" the explanation, then the meaning untitled; a text
+    // that is absent has no section.
+    Q_INVOKABLE static QVariantList sections(const QVariantMap &translation);
+    // The stored content with its backslash escapes as line breaks, in one block.
+    Q_INVOKABLE static QString sectionHtml(const QString &storedContent);
+    // `invitation`, a line break and the link to the range on the content site.
+    static QString rangeShareText(const QString &invitation, qint64 rangeId);
+
+    // A section title is a line of 1.5 times its size stretched to fill a pill 28 high, whatever
+    // the theme's size: 28 / 1.5 pixels.
+    static int sectionTitlePixelSize();
+};
+
+} // namespace velarin

@@ -1,0 +1,95 @@
+#include "verse_paragraph.h"
+
+#include "core/utils/helpers.h"
+
+namespace velarin {
+namespace {
+
+constexpr qint64 openingChapter = 1;
+constexpr qint64 chapterWithoutFormula = 9;
+
+QString span(const QString &style, const QString &text) {
+    return QStringLiteral("<span style=\"%1\">%2</span>").arg(style, text);
+}
+
+} // namespace
+
+QString VerseParagraph::paragraphHtml(const QList<Verse> &verses, qint64 highlightedVerse,
+                                      int pixelSize) {
+    const QString sized = QStringLiteral("font-size:%1px").arg(pixelSize);
+    const QString highlighted = sized + QStringLiteral(";background-color:#ffff00");
+    QString html = QStringLiteral("<p dir=\"rtl\">");
+    for (const Verse &verse : verses) {
+        const QString number = Helpers::convertToArabicNumbers(QString::number(verse.order));
+        html += span(verse.order == highlightedVerse ? highlighted : sized,
+                     verse.content.toHtmlEscaped());
+        html += span(sized, QLatin1Char(' ') + number + QLatin1Char(' '));
+    }
+    return html + QStringLiteral("</p>");
+}
+
+bool VerseParagraph::opensWithFormula(const QList<Verse> &verses) {
+    if (verses.isEmpty())
+        return false;
+    const Verse &first = verses.first();
+    return first.order == 1 && first.chapterNumber != openingChapter &&
+           first.chapterNumber != chapterWithoutFormula;
+}
+
+void VerseParagraph::setVerses(VersesWatch *verses) {
+    if (verses == m_verses)
+        return;
+    if (m_verses)
+        disconnect(m_verses, nullptr, this, nullptr);
+    m_verses = verses;
+    if (m_verses)
+        connect(m_verses, &VersesWatch::stateChanged, this, &VerseParagraph::rebuild);
+    emit versesChanged();
+    rebuild();
+}
+
+void VerseParagraph::setHighlightedVerse(int verse) {
+    if (verse == m_highlightedVerse)
+        return;
+    m_highlightedVerse = verse;
+    emit highlightedVerseChanged();
+    rebuild();
+}
+
+void VerseParagraph::setVerseStyle(const TextStyle &style) {
+    if (style == m_verseStyle)
+        return;
+    m_verseStyle = style;
+    emit verseStyleChanged();
+    emit pixelSizeChanged();
+    rebuild();
+}
+
+void VerseParagraph::setMultiplier(double multiplier) {
+    if (multiplier == m_multiplier)
+        return;
+    m_multiplier = multiplier;
+    emit multiplierChanged();
+    emit pixelSizeChanged();
+    rebuild();
+}
+
+QList<Verse> VerseParagraph::currentVerses() const {
+    return m_verses ? m_verses->state().verses : QList<Verse>();
+}
+
+void VerseParagraph::rebuild() {
+    const QList<Verse> verses = currentVerses();
+    const QString html = paragraphHtml(verses, m_highlightedVerse, pixelSize());
+    if (html != m_html) {
+        m_html = html;
+        emit htmlChanged();
+    }
+    const bool showsFormula = opensWithFormula(verses);
+    if (showsFormula != m_showsOpeningFormula) {
+        m_showsOpeningFormula = showsFormula;
+        emit showsOpeningFormulaChanged();
+    }
+}
+
+} // namespace velarin
