@@ -75,9 +75,9 @@ QStringList ViewTestApp::backendRequests() const {
 }
 
 void ViewTestApp::clearRequests() {
-    m_app->chapters().requests.clear();
-    m_app->ranges().requests.clear();
-    m_app->verses().requests.clear();
+    m_app->chapters().forgetRequests();
+    m_app->ranges().forgetRequests();
+    m_app->verses().forgetRequests();
 }
 
 int ViewTestApp::liveEntries(const QString &family) const {
@@ -93,6 +93,14 @@ int ViewTestApp::liveEntries(const QString &family) const {
     if (family == QLatin1String("rangeReporter"))
         return int(container.liveEntries(rangeReporterProvider));
     return -1;
+}
+
+void ViewTestApp::holdRangeAnswersTo(const QString &operation) {
+    m_app->ranges().holdAnswersTo(operation);
+}
+
+void ViewTestApp::releaseRangeAnswers() {
+    m_app->ranges().release();
 }
 
 void ViewTestApp::finishCurrentVerse() {
