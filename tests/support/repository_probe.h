@@ -21,11 +21,21 @@ public:
     // How many requests have handed their answer or failure back to the caller.
     int finished = 0;
 
+    // Forgets the requests recorded so far; those still waiting for their answer stay counted
+    // as unanswered (`finished` goes below zero by their number).
+    void forgetRequests() {
+        finished -= int(requests.size());
+        requests.clear();
+    }
+
     // Answers that arrive from now on wait until `release`.
     void hold() { m_holding = true; }
+    // Answers to `operation` ("getChapterRanges") that arrive from now on wait until `release`.
+    void holdAnswersTo(const QString &operation) { m_heldOperations << operation; }
     // Lets every waiting answer through and holds no more.
     void release() {
         m_holding = false;
+        m_heldOperations.clear();
         emit released();
     }
 
@@ -39,10 +49,14 @@ signals:
     void released();
 
 private:
-    QCoro::Task<> passGate();
+    QCoro::Task<> passGate(const QString &request);
     void failIfAsked(const QString &request) const;
+    static QString operationOf(const QString &request) {
+        return request.section(QLatin1Char(' '), 0, 0);
+    }
 
     bool m_holding = false;
+    QStringList m_heldOperations;
     QStringList m_failing;
 };
 
@@ -55,21 +69,21 @@ template <class T> QCoro::Task<T> RepositoryProbe::relay(QString request, QCoro:
         ++finished;
         throw;
     }
-    co_await passGate();
+    co_await passGate(request);
     ++finished;
     failIfAsked(request);
     co_return std::move(*result);
 }
 
-inline QCoro::Task<> RepositoryProbe::passGate() {
-    if (!m_holding)
+inline QCoro::Task<> RepositoryProbe::passGate(const QString &request) {
+    if (!m_holding && !m_heldOperations.contains(operationOf(request)))
         co_return;
     auto released = qCoro(this, &RepositoryProbe::released);
     co_await released;
 }
 
 inline void RepositoryProbe::failIfAsked(const QString &request) const {
-    if (m_failing.contains(request.section(QLatin1Char(' '), 0, 0)))
+    if (m_failing.contains(operationOf(request)))
         throw DatabaseError(QStringLiteral("%1 failed as the test asked").arg(request));
 }
 

@@ -75,11 +75,9 @@ QStringList ViewTestApp::backendRequests() const {
 }
 
 void ViewTestApp::clearRequests() {
-    for (RepositoryProbe *probe : {&m_app->chapters(), &m_app->ranges(), &m_app->verses()}) {
-        // Requests still in flight bring `finished` back to 0 when they are answered.
-        probe->finished -= int(probe->requests.size());
-        probe->requests.clear();
-    }
+    m_app->chapters().forgetRequests();
+    m_app->ranges().forgetRequests();
+    m_app->verses().forgetRequests();
 }
 
 int ViewTestApp::liveEntries(const QString &family) const {
@@ -95,6 +93,14 @@ int ViewTestApp::liveEntries(const QString &family) const {
     if (family == QLatin1String("rangeReporter"))
         return int(container.liveEntries(rangeReporterProvider));
     return -1;
+}
+
+void ViewTestApp::holdRangeAnswersTo(const QString &operation) {
+    m_app->ranges().holdAnswersTo(operation);
+}
+
+void ViewTestApp::releaseRangeAnswers() {
+    m_app->ranges().release();
 }
 
 void ViewTestApp::finishCurrentVerse() {

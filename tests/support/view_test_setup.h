@@ -50,6 +50,10 @@ public:
     Q_INVOKABLE void clearRequests();
     // Live entries of a family: "chapter", "range", "search", "verses" or "rangeReporter".
     Q_INVOKABLE int liveEntries(const QString &family) const;
+    // Answers of the range repository to `operation` ("getChapterRanges") wait until
+    // releaseRangeAnswers().
+    Q_INVOKABLE void holdRangeAnswersTo(const QString &operation);
+    Q_INVOKABLE void releaseRangeAnswers();
     // The scripted player reports that the current verse's file has ended.
     Q_INVOKABLE void finishCurrentVerse();
     // The scripted player reports that it is playing, or that it has paused.

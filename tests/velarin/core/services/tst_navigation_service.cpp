@@ -1,25 +1,13 @@
 #include "core/providers/provider_container.h"
 #include "core/services/context_service.h"
 #include "core/services/navigation_service.h"
+#include "support/recording_navigator.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace velarin;
-
-// Stands in for a QML navigator: records what it was asked to do.
-class RecordingNavigator : public QObject {
-    Q_OBJECT
-public:
-    QStringList calls;
-    Q_INVOKABLE void pushNamed(const QVariant &route, const QVariant &argument) {
-        calls << QStringLiteral("push %1 %2").arg(route.toString(), argument.toString());
-    }
-    Q_INVOKABLE void pushNamedAndRemoveAll(const QVariant &route, const QVariant &argument) {
-        calls << QStringLiteral("replace %1 %2").arg(route.toString(), argument.toString());
-    }
-    Q_INVOKABLE void pop() { calls << QStringLiteral("pop"); }
-};
+using velarin::testing::RecordingNavigator;
 
 class TestNavigationService : public QObject {
     Q_OBJECT

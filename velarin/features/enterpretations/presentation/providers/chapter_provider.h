@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/providers/provider.h"
+#include "features/enterpretations/presentation/providers/range_list_source.h"
 #include "features/enterpretations/presentation/states/chapter_State.h"
 
 #include <QCoro/QCoroTask>
@@ -13,7 +14,7 @@ class ProviderContainer;
 
 // The state of one chapter: loads the chapter and its introduction at creation, then one
 // range per `loadNextRange` until a request returns none.
-class ChapterProvider : public QObject {
+class ChapterProvider : public QObject, public RangeListSource {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Watched through ChapterWatch")
@@ -24,6 +25,7 @@ public:
 
     const ChapterState &state() const { return m_state; }
     qint64 chapterNumber() const { return m_chapterNumber; }
+    const QList<Range> &loadedRanges() const override { return m_state.ranges; }
 
     QCoro::Task<> load();
     QCoro::Task<> loadNextRange();

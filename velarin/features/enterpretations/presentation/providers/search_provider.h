@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/providers/provider.h"
+#include "features/enterpretations/presentation/providers/range_list_source.h"
 #include "features/enterpretations/presentation/states/search_state.h"
 
 #include <QCoro/QCoroTask>
@@ -14,7 +15,7 @@ class ProviderContainer;
 
 // The results of one search text: the count once, before the first match, then one matching
 // range per `load` until a request returns none.
-class SearchProvider : public QObject {
+class SearchProvider : public QObject, public RangeListSource {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Watched through SearchWatch")
@@ -25,6 +26,7 @@ public:
 
     const SearchState &state() const { return m_state; }
     const QString &query() const { return m_query; }
+    const QList<Range> &loadedRanges() const override { return m_state.ranges; }
 
     QCoro::Task<> load();
     // For views: asks for the next match without waiting.

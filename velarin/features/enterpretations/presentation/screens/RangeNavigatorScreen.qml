@@ -1,7 +1,65 @@
 import QtQuick
+import QtQuick.Controls
 import Velarin
 
-// One range on its own page, stepping through its neighbours.
+// One range on its own page, stepping through its neighbours in the chapter. A step shows the
+// other range in place (no page is pushed, so Back leaves the page) and scrolls back to the top.
 Item {
+    id: page
+
     required property int rangeId
+    // The range shown; the route's range until the reader steps.
+    property int shownRangeId: rangeId
+    readonly property alias list: list
+    readonly property alias rangeScreen: rangeScreen
+
+    // While the list scrolls back up after a step it keeps its height: the new range starts
+    // with only its loading dots, and the way up should not be cut short under it.
+    property bool goingUp: false
+    property real heightOnTheWayUp: 0
+
+    function showRange(id) {
+        heightOnTheWayUp = list.contentHeight;
+        goingUp = true;
+        shownRangeId = id;
+        Qt.callLater(scrollToTop);
+    }
+
+    function scrollToTop() {
+        backToTop.from = list.contentY;
+        backToTop.to = list.originY;
+        if (backToTop.from !== backToTop.to)
+            backToTop.restart();
+        else
+            goingUp = false;
+    }
+
+    Flickable {
+        id: list
+        objectName: "rangeList"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: page.goingUp ? Math.max(rangeScreen.height, page.heightOnTheWayUp)
+                                    : rangeScreen.height
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        RangeScreen {
+            id: rangeScreen
+            width: list.width
+            height: Math.max(implicitHeight, list.height)
+            rangeId: page.shownRangeId
+            onRangeChanged: id => page.showRange(id)
+        }
+    }
+
+    NumberAnimation {
+        id: backToTop
+        target: list
+        property: "contentY"
+        duration: 300
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] // ease-out
+        onStopped: page.goingUp = false
+    }
 }

@@ -1,0 +1,224 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Velarin
+
+TestCase {
+    id: testCase
+    name: "ChapterScreen"
+    width: 1024
+    height: 768
+    when: windowShown
+    visible: true // the screens decide what to load from what is visible
+
+    // A card far taller than the 600 px look-ahead, so that one card fills the view.
+    Component {
+        id: tallCard
+        Rectangle {
+            required property var range
+            objectName: "tallCard"
+            width: 300
+            height: 1500
+            color: "lightgrey"
+        }
+    }
+
+    Component {
+        id: chapterScreen
+        ChapterScreen {
+            width: 700
+            height: 600
+        }
+    }
+
+    Component {
+        id: masterPage
+        DesktopMasterPage {
+            width: 1024
+            height: 768
+        }
+    }
+
+    function init() {
+        testApp.clearRequests();
+        AppProviders.chapterNumber.value = 1;
+    }
+
+    function rangeRequestsOf(chapterNumber) {
+        return testApp.rangeRequests.filter(request => request.startsWith("get " + chapterNumber + " "));
+    }
+
+    function arrowsOf(screen) {
+        return findChild(screen, "chapterArrows");
+    }
+
+    function loadedCardCount(screen) {
+        return findChild(screen, "rangeCards").children.length - 1; // and the Repeater
+    }
+
+    function openMasterPage() {
+        const page = createTemporaryObject(masterPage, testCase);
+        tryVerify(() => AppProviders.navigation.contentNavigator !== null);
+        return page;
+    }
+
+    function navigator() {
+        return AppProviders.navigation.contentNavigator;
+    }
+
+    function openChapter(chapterNumber) {
+        AppProviders.navigation.pushNamedAndRemoveAll("/chapter", chapterNumber);
+        const screen = navigator().currentItem.child;
+        tryVerify(() => screen.started && !findChild(screen, "chapterLoading").visible);
+        return screen;
+    }
+
+    function test_oneRangeRequestAfterTheFirstFrameAndTheNextOnlyNearTheEnd() {
+        const screen = createTemporaryObject(chapterScreen, testCase,
+                                             { chapterNumber: 2, rangeCard: tallCard });
+        compare(rangeRequestsOf(2), [], "nothing is asked before the first frame");
+        tryCompare(AppProviders.chapterNumber, "value", 2);
+        tryCompare(testApp, "rangeRequests", ["get 2 1 0"]);
+        tryCompare(screen.list, "visible", true);
+        tryVerify(() => loadedCardCount(screen) === 1);
+        wait(100);
+        compare(rangeRequestsOf(2), ["get 2 1 0"], "one card fills the view: no second request");
+        verify(!arrowsOf(screen).visible);
+        verify(findChild(screen, "moreLoading").visible);
+
+        const list = screen.list;
+        const maxOffset = list.contentHeight - list.height;
+        list.contentY = maxOffset - 601;
+        wait(50);
+        compare(rangeRequestsOf(2), ["get 2 1 0"], "601 px from the end is too far");
+
+        list.contentY = maxOffset - 599;
+        tryCompare(testApp, "rangeRequests", ["get 2 1 0", "get 2 1 1"]);
+        tryVerify(() => loadedCardCount(screen) === 2);
+        wait(50);
+        compare(testApp.rangeRequests.length, 2, "the new card pushes the end away again");
+    }
+
+    // The mend: a taller view asks for more even though nothing scrolled.
+    function test_aTallerViewAsksForTheRangesItHasRoomFor() {
+        const screen = createTemporaryObject(chapterScreen, testCase,
+                                             { chapterNumber: 2, rangeCard: tallCard });
+        tryVerify(() => loadedCardCount(screen) === 1);
+        wait(50);
+        compare(rangeRequestsOf(2).length, 1);
+
+        screen.height = screen.list.contentHeight - 599;
+        tryCompare(testApp, "rangeRequests", ["get 2 1 0", "get 2 1 1"]);
+        compare(screen.list.contentY, 0, "nothing scrolled");
+    }
+
+    // The mend: a chapter whose cards don't fill the view still reaches its end and its
+    // arrows, and asks for nothing more once there.
+    function test_aShortChapterReachesItsEndWithoutScrolling_data() {
+        return [
+            { tag: "chapter 1, one range", chapterNumber: 1, requests: ["get 1 1 0", "get 1 1 1"] },
+            { tag: "chapter 114, one range, a tall view", chapterNumber: 114, height: 1400,
+              requests: ["get 114 1 0", "get 114 1 1"] },
+        ];
+    }
+    function test_aShortChapterReachesItsEndWithoutScrolling(data) {
+        const screen = createTemporaryObject(chapterScreen, testCase,
+                                             { chapterNumber: data.chapterNumber,
+                                               height: data.height || 600 });
+        tryCompare(arrowsOf(screen), "visible", true);
+        verify(!findChild(screen, "moreLoading").visible);
+        compare(testApp.rangeRequests, data.requests);
+
+        screen.height = 300;
+        screen.list.contentY = screen.list.contentHeight - screen.list.height;
+        screen.height = 900;
+        wait(100);
+        compare(testApp.rangeRequests, data.requests, "nothing is asked after the end");
+    }
+
+    function test_scrollingToTheEndReadsTheChapterAndThenAsksForNothingMore() {
+        const screen = createTemporaryObject(chapterScreen, testCase, { chapterNumber: 2 });
+        const list = screen.list;
+        tryVerify(() => {
+            list.contentY = Math.max(0, list.contentHeight - list.height);
+            return arrowsOf(screen).visible;
+        }, 30000);
+        const requests = testApp.rangeRequests;
+        compare(requests.length, 41, "40 ranges, then the empty answer");
+        compare(requests[40], "get 2 1 40");
+        compare(loadedCardCount(screen), 40);
+
+        list.contentY = 0;
+        list.contentY = list.contentHeight - list.height;
+        screen.height = 2000;
+        wait(100);
+        compare(testApp.rangeRequests.length, 41);
+    }
+
+    function test_footerArrowsAtTheFirstAndLastChapter_data() {
+        return [
+            { tag: "chapter 1", chapterNumber: 1, previousEnabled: false, nextEnabled: true,
+              click: "nextChapterButton", opens: 2 },
+            { tag: "chapter 114", chapterNumber: 114, previousEnabled: true, nextEnabled: false,
+              click: "previousChapterButton", opens: 113 },
+        ];
+    }
+    function test_footerArrowsAtTheFirstAndLastChapter(data) {
+        openMasterPage();
+        AppProviders.navigation.pushNamed("/nowhere", 0);
+        const screen = openChapter(data.chapterNumber);
+        compare(navigator().depth, 1);
+        tryCompare(arrowsOf(screen), "visible", true);
+        const previous = findChild(screen, "previousChapterButton");
+        const next = findChild(screen, "nextChapterButton");
+        compare(previous.enabled, data.previousEnabled);
+        compare(next.enabled, data.nextEnabled);
+
+        const disabled = data.previousEnabled ? next : previous;
+        mouseClick(disabled);
+        compare(navigator().currentItem.child, screen, "a disabled arrow does nothing");
+
+        mouseClick(findChild(screen, data.click));
+        compare(navigator().depth, 1, "no page to go back to");
+        compare(navigator().currentItem.child.chapterNumber, data.opens);
+        verify(!navigator().currentItem.appBar.canGoBack);
+        tryCompare(AppProviders.chapterNumber, "value", data.opens);
+    }
+
+    function test_aCoveredChapterKeepsItsScrollPosition() {
+        openMasterPage();
+        const screen = openChapter(2);
+        tryVerify(() => screen.list.contentHeight - screen.list.height > 300);
+        screen.list.contentY = 250;
+
+        AppProviders.navigation.pushNamed("/range", 2);
+        tryCompare(navigator(), "busy", false);
+        compare(navigator().depth, 2);
+        compare(navigator().get(0).child, screen);
+        compare(testApp.liveEntries("chapter"), 1);
+
+        navigator().currentItem.appBar.backRequested();
+        tryCompare(navigator(), "busy", false);
+        compare(navigator().currentItem.child, screen);
+        compare(screen.list.contentY, 250);
+    }
+
+    function test_goToVerseFromTheChapterOpensTheRangePage() {
+        openMasterPage();
+        const screen = openChapter(2);
+        const input = findChild(screen, "chapterGoToVerse");
+        findChild(input, "verseField").text = "٢٥٥";
+        mouseClick(findChild(input, "goToVerseButton"));
+        tryCompare(navigator(), "depth", 2);
+        compare(navigator().currentItem.route.name, "/range");
+        compare(navigator().currentItem.child.rangeId, 35);
+    }
+
+    function test_aChapterThatCannotBeReadKeepsItsLoadingIndicator() {
+        const screen = createTemporaryObject(chapterScreen, testCase, { chapterNumber: 115 });
+        tryCompare(testApp, "chapterRequests", ["getSingle 115"]);
+        wait(200);
+        verify(findChild(screen, "chapterLoading").visible);
+        verify(!screen.list.visible);
+    }
+}

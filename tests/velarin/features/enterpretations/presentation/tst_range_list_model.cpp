@@ -1,0 +1,219 @@
+#include "core/providers/provider_container.h"
+#include "features/enterpretations/presentation/providers/chapter_provider.h"
+#include "features/enterpretations/presentation/providers/range_list_source.h"
+#include "features/enterpretations/presentation/providers/search_provider.h"
+#include "features/enterpretations/presentation/range_list_model.h"
+#include "support/await_task.h"
+#include "support/recorded_app.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace velarin;
+using namespace velarin::testing;
+
+// A holder whose ranges the test hands over one batch at a time.
+class ScriptedRangeSource : public QObject, public RangeListSource {
+    Q_OBJECT
+public:
+    QList<Range> ranges;
+    const QList<Range> &loadedRanges() const override { return ranges; }
+
+    // Appends ranges with these ids and announces the new state, as a holder does.
+    void arrive(const QList<qint64> &ids) {
+        for (qint64 id : ids) {
+            RangeEntity entity;
+            entity.id = id;
+            ranges.append(Range::fromEntity(entity));
+        }
+        emit stateChanged();
+    }
+
+signals:
+    void stateChanged();
+};
+
+using Batches = QList<QList<qint64>>;
+using Span = QPair<int, int>;
+
+namespace {
+
+// The ids the model's rows show, in row order.
+QList<qint64> rowIds(const RangeListModel &model) {
+    QList<qint64> ids;
+    for (int row = 0; row < model.rowCount(); ++row)
+        ids << model.data(model.index(row), RangeListModel::RangeRole)
+                   .toMap()
+                   .value("id")
+                   .toLongLong();
+    return ids;
+}
+
+// The first and last row of every insertion the spy saw.
+QList<Span> insertedSpans(const QSignalSpy &inserted) {
+    QList<Span> spans;
+    for (const QList<QVariant> &signal : inserted)
+        spans << Span(signal.at(1).toInt(), signal.at(2).toInt());
+    return spans;
+}
+
+} // namespace
+
+class TestRangeListModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void appendsOnlyTheRangesThatArrived_data() {
+        QTest::addColumn<Batches>("batches");
+        QTest::addColumn<QList<Span>>("insertions");
+        QTest::addColumn<QList<qint64>>("ids");
+        QTest::newRow("one range per arrival")
+            << Batches{{2}, {3}, {4}} << QList<Span>{{0, 0}, {1, 1}, {2, 2}}
+            << QList<qint64>{2, 3, 4};
+        QTest::newRow("a state without new ranges adds no row")
+            << Batches{{2}, {}, {3}} << QList<Span>{{0, 0}, {1, 1}} << QList<qint64>{2, 3};
+        QTest::newRow("several ranges at once are one insertion")
+            << Batches{{2}, {3, 4, 5}} << QList<Span>{{0, 0}, {1, 3}} << QList<qint64>{2, 3, 4, 5};
+        QTest::newRow("nothing arrives") << Batches{{}, {}} << QList<Span>{} << QList<qint64>{};
+    }
+    void appendsOnlyTheRangesThatArrived() {
+        QFETCH(Batches, batches);
+        QFETCH(QList<Span>, insertions);
+        QFETCH(QList<qint64>, ids);
+        ScriptedRangeSource source;
+        RangeListModel model;
+        model.setSource(&source);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+        for (const QList<qint64> &batch : batches)
+            source.arrive(batch);
+
+        QCOMPARE(insertedSpans(inserted), insertions);
+        QCOMPARE(rowIds(model), ids);
+        QCOMPARE(model.property("count").toInt(), ids.size());
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(removed.count(), 0);
+        QCOMPARE(changed.count(), 0);
+    }
+
+    void aRowIsTheRangesViewMapWithItsChapterAndTranslation() {
+        RecordedApp app(Content::Shipped);
+        auto holder = app.container().watch(chapterProvider, qint64(2));
+        RangeListModel model;
+        model.setSource(holder.get());
+        awaitTask(holder->loadNextRange());
+
+        const QVariantMap row = model.data(model.index(0), RangeListModel::RangeRole).toMap();
+        QCOMPARE(row.value("id").toLongLong(), 2);
+        QCOMPARE(row.value("chapter").toMap().value("id").toLongLong(), 2);
+        QVERIFY(!row.value("translation").toMap().value("subject").toString().isEmpty());
+        QCOMPARE(model.roleNames().value(RangeListModel::RangeRole), QByteArray("range"));
+        QVERIFY(!model.data(model.index(0), Qt::DisplayRole).isValid());
+        QVERIFY(!model.data(model.index(1), RangeListModel::RangeRole).isValid());
+    }
+
+    // Both kinds of growing lists the views show: a chapter's ranges and a search's results.
+    void followsEveryHolderOfAGrowingList_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QList<qint64>>("ids");
+        QTest::newRow("chapter 3, first three ranges") << "chapter" << QList<qint64>{42, 43, 44};
+        QTest::newRow("search results") << "search" << QList<qint64>{113, 118, 468};
+    }
+    void followsEveryHolderOfAGrowingList() {
+        QFETCH(QString, family);
+        QFETCH(QList<qint64>, ids);
+        RecordedApp app(Content::Shipped);
+        RangeListModel model;
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        std::shared_ptr<QObject> holder;
+        std::function<QCoro::Task<>()> loadMore;
+        if (family == "chapter") {
+            auto chapter = app.container().watch(chapterProvider, qint64(3));
+            loadMore = [chapter] { return chapter->loadNextRange(); };
+            holder = chapter;
+        } else {
+            auto search = app.container().watch(searchProvider, QStringLiteral("石榴"));
+            QTRY_VERIFY(!search->state().rangesLoading); // a search asks for its first match itself
+            loadMore = [search] { return search->load(); };
+            holder = search;
+        }
+        model.setSource(holder.get());
+        inserted.clear();
+
+        while (model.rowCount() < ids.size())
+            awaitTask(loadMore());
+
+        QCOMPARE(rowIds(model), ids);
+        for (const QList<QVariant> &signal : inserted)
+            QCOMPARE(signal.at(1).toInt(), signal.at(2).toInt());
+    }
+
+    void startsAfreshWhenTheSourceChanges() {
+        ScriptedRangeSource first;
+        first.arrive({2, 3});
+        ScriptedRangeSource second;
+        second.arrive({42});
+        RangeListModel model;
+        QSignalSpy sourceChanged(&model, &RangeListModel::sourceChanged);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+
+        model.setSource(&first);
+        QCOMPARE(rowIds(model), (QList<qint64>{2, 3}));
+        model.setSource(&second);
+        QCOMPARE(rowIds(model), QList<qint64>{42});
+        QCOMPARE(reset.count(), 2);
+        QCOMPARE(sourceChanged.count(), 2);
+
+        first.arrive({4}); // the old source no longer counts
+        QCOMPARE(rowIds(model), QList<qint64>{42});
+        second.arrive({43});
+        QCOMPARE(rowIds(model), (QList<qint64>{42, 43}));
+
+        model.setSource(nullptr);
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(reset.count(), 3);
+    }
+
+    void aSourceThatGoesLeavesNoRows() {
+        RangeListModel model;
+        {
+            ScriptedRangeSource source;
+            source.arrive({2, 3});
+            model.setSource(&source);
+            QCOMPARE(model.rowCount(), 2);
+        }
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(model.source(), nullptr);
+    }
+
+    void aListThatShrinksIsReadAgain() {
+        ScriptedRangeSource source;
+        source.arrive({2, 3, 4});
+        RangeListModel model;
+        model.setSource(&source);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+
+        source.ranges.clear();
+        source.arrive({7});
+
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(rowIds(model), QList<qint64>{7});
+    }
+
+    void anObjectWithoutRangesGivesNoRows() {
+        QObject notAHolder;
+        RangeListModel model;
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("RangeListModel: the source holds no list"));
+        model.setSource(&notAHolder);
+        QCOMPARE(model.rowCount(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRangeListModel)
+#include "tst_range_list_model.moc"

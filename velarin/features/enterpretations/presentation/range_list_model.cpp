@@ -1,0 +1,72 @@
+#include "range_list_model.h"
+
+#include "features/enterpretations/presentation/providers/range_list_source.h"
+#include "features/enterpretations/presentation/view_values.h"
+
+#include <QDebug>
+
+namespace velarin {
+
+void RangeListModel::setSource(QObject *source) {
+    if (source == m_source)
+        return;
+    if (m_source)
+        disconnect(m_source, nullptr, this, nullptr);
+    m_source = source;
+    m_ranges = dynamic_cast<const RangeListSource *>(source);
+    if (source && !m_ranges)
+        qWarning() << "RangeListModel: the source holds no list of ranges:" << source;
+    if (m_ranges) {
+        connect(source, SIGNAL(stateChanged()), this, SLOT(appendArrivals()));
+        connect(source, &QObject::destroyed, this, &RangeListModel::forgetSource);
+    }
+    resetRows();
+    emit sourceChanged();
+}
+
+int RangeListModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant RangeListModel::data(const QModelIndex &index, int role) const {
+    if (role != RangeRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    return m_rows.at(index.row());
+}
+
+QHash<int, QByteArray> RangeListModel::roleNames() const {
+    return {{RangeRole, QByteArrayLiteral("range")}};
+}
+
+void RangeListModel::appendArrivals() {
+    const QList<Range> &ranges = m_ranges->loadedRanges();
+    if (ranges.size() < m_rows.size()) {
+        resetRows(); // not the list these rows came from
+        return;
+    }
+    if (ranges.size() == m_rows.size())
+        return;
+    beginInsertRows(QModelIndex(), int(m_rows.size()), int(ranges.size()) - 1);
+    for (qsizetype row = m_rows.size(); row < ranges.size(); ++row)
+        m_rows.append(toViewValue(ranges.at(row)));
+    endInsertRows();
+    emit countChanged();
+}
+
+void RangeListModel::forgetSource() {
+    m_ranges = nullptr;
+    resetRows();
+}
+
+void RangeListModel::resetRows() {
+    beginResetModel();
+    m_rows.clear();
+    if (m_ranges && m_source) {
+        for (const Range &range : m_ranges->loadedRanges())
+            m_rows.append(toViewValue(range));
+    }
+    endResetModel();
+    emit countChanged();
+}
+
+} // namespace velarin
