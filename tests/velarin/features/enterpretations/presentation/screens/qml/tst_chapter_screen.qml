@@ -48,6 +48,16 @@ TestCase {
         return testApp.rangeRequests.filter(request => request.startsWith("get " + chapterNumber + " "));
     }
 
+    // Scrolls `list` to its end until `item` lies wholly inside it: cards grow as their verses
+    // arrive, so a click must wait until the end stays put.
+    function bringIntoView(list, item) {
+        tryVerify(() => {
+            list.contentY = Math.max(0, list.contentHeight - list.height);
+            const top = item.mapToItem(list, 0, 0).y;
+            return top >= 0 && top + item.height <= list.height;
+        });
+    }
+
     function arrowsOf(screen) {
         return findChild(screen, "chapterArrows");
     }
@@ -174,6 +184,7 @@ TestCase {
         compare(previous.enabled, data.previousEnabled);
         compare(next.enabled, data.nextEnabled);
 
+        bringIntoView(screen.list, arrowsOf(screen));
         const disabled = data.previousEnabled ? next : previous;
         mouseClick(disabled);
         compare(navigator().currentItem.child, screen, "a disabled arrow does nothing");

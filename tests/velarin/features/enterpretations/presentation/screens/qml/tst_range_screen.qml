@@ -49,6 +49,16 @@ TestCase {
         return !page.rangeScreen.loading;
     }
 
+    // Scrolls `list` to its end until `item` lies wholly inside it: cards grow as their verses
+    // arrive, so a click must wait until the end stays put.
+    function bringIntoView(list, item) {
+        tryVerify(() => {
+            list.contentY = Math.max(0, list.contentHeight - list.height);
+            const top = item.mapToItem(list, 0, 0).y;
+            return top >= 0 && top + item.height <= list.height;
+        });
+    }
+
     function arrowsOf(page) {
         return findChild(page, "rangeArrows");
     }
@@ -154,6 +164,7 @@ TestCase {
         const page = navigator().currentItem.child;
         tryCompare(arrowsOf(page), "visible", true);
 
+        bringIntoView(page.list, arrowsOf(page));
         mouseClick(findChild(page, "nextRangeButton"));
         tryVerify(() => shown(page) && page.rangeScreen.shownRange.id === 3);
         compare(navigator().depth, 2, "a step pushes no page");
