@@ -55,7 +55,9 @@ function check(condition, message) {
 }
 
 // Harakat, Quranic annotation marks, superscript alef and tatweel are
-// dropped; alef wasla becomes a plain alef.
+// dropped; alef wasla becomes a plain alef. The reader folds a search query
+// by the same rule (Helpers::foldForSearch); tst_shipped_content checks that
+// both agree on every verse.
 const DIACRITICS = /[\u0610-\u061A\u064B-\u065F\u0670\u06D6-\u06ED\u0640]/gu;
 function cleanArabic(text) {
   return text.replace(DIACRITICS, "").replace(/\u0671/gu, "\u0627");
