@@ -227,7 +227,7 @@ function build() {
     const verses = zh[range.sura - 1].verses.slice(range.from - 1, range.to);
     check(verses.length === range.to - range.from + 1, `range ${range.id} verses`);
     const translation = verses
-      .map((v) => `(${v.id}) ${v.translation.replace(/\s+/gu, " ").trim()}`)
+      .map((v) => `(${v.id}) ${v.translation.trim()}`)
       .join(LINE_SEPARATOR);
     const subject = `第${range.sura}章 ${zhNames.get(range.sura)} ${verseSpan(range.from, range.to)}`;
     out.push(

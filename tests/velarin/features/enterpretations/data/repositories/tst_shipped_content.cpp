@@ -120,6 +120,17 @@ private slots:
         }
     }
 
+    // A range's translation holds one "(n) ..." line per verse, as the translation gives it.
+    void verseTranslationKeepsItsOwnSpacing() {
+        const qint64 id = awaitTask(m_ranges.getVerseRangeId(67, 8));
+        const Range range = awaitTask(m_ranges.getSingle(id));
+        const QStringList lines =
+            range.translation().translation.value_or(QString()).split(QStringLiteral("\\r\\n"));
+        QVERIFY(lines.contains(QStringLiteral("(8) 火狱几乎为愤怒而破碎，每有一群人被投入其中，"
+                                              "管火狱的天使们就对他们说：\u3000“难道没有任何警告"
+                                              "者降临你们吗？”")));
+    }
+
     void twoChineseCharactersFindTheirTranslations() {
         const QString camel = QStringLiteral("骆驼");
         const QList<Range> found = searchAllPages(camel);
