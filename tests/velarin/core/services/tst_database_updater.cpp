@@ -156,6 +156,8 @@ private slots:
             [](QString) { return updateAnswer("file:///etc/passwd", "3"); });
         row("no link", json, false, [](QString) { return QByteArray(R"({"version":"3"})"); });
         row("empty object", json, false, [](QString) { return QByteArray("{}"); });
+        row("malformed JSON", json, false,
+            [](QString link) { return updateAnswer(link, "3").chopped(3); });
         row("JSON array", json, false,
             [](QString link) { return "[" + updateAnswer(link, "3") + "]"; });
         row("answer as HTML", TestReply::bytes({}, "text/html"), false,
