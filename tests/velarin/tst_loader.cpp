@@ -51,6 +51,14 @@ private slots:
                  "古兰经注释");
     }
 
+    void aTestStartPostsNoAnalytics() {
+        LogCapture log;
+        TemporaryApp app;
+        Loader loader(app.container(), 0ms);
+        awaitTask(loader.initialize());
+        QVERIFY(log.contains("Failed to initialize Facebook App Events: No implementation found"));
+    }
+
     void nothingStartsBeforeTheFixedPause() {
         TemporaryApp app;
         Loader loader(app.container());
