@@ -3,6 +3,7 @@
 #include "core/services/database_updater.h"
 #include "core/services/dio_service.h"
 #include "core/services/file_downloader.h"
+#include "core/services/path_service.h"
 #include "core/services/storage_service.h"
 #include "support/await_task.h"
 #include "support/temporary_app.h"
@@ -40,6 +41,8 @@ QByteArray servedDatabase(qint64 userVersion, const QString &alteration = {}) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("served.db"));
     ProviderContainer container;
+    container.overrideWith(pathServiceProvider,
+                           std::make_unique<PathService>(folder.path(), QStringLiteral(":/")));
     QString sql = QStringLiteral("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY;");
     for (const TableDescriptor *table : container.read(databaseServiceProvider).allSchemaEntities())
         sql += table->createTableSql();
