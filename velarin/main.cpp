@@ -36,7 +36,7 @@ int main(int argc, char *argv[]) {
     QCoro::connect(windowManager.prepareAndShow(), &app, [] {});
 
     Loader loader(container);
-    QCoro::connect(loader.initialize(), &app,
-                   [&engine] { AppProviders::create(&engine, &engine)->setStarted(); });
+    const auto startUi = [&engine] { AppProviders::create(&engine, &engine)->setStarted(); };
+    QCoro::connect(startUiAfter(loader.initialize(), startUi), &app, [] {});
     return QGuiApplication::exec();
 }

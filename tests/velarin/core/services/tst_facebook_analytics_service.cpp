@@ -3,10 +3,12 @@
 #include "core/platform/method_channel.h"
 #include "core/providers/provider_container.h"
 #include "core/services/facebook_analytics_service.h"
+#include "core/services/path_service.h"
 #include "support/await_task.h"
 #include "support/log_capture.h"
 
 #include <QCoro/QCoroSignal>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace velarin;
@@ -106,7 +108,10 @@ private slots:
     }
 
     void handlerIsRegisteredOnlyWithAnAccount() {
+        QTemporaryDir documents; // the plug-in keeps its settings there
         ProviderContainer container;
+        container.overrideWith(pathServiceProvider, std::make_unique<PathService>(
+                                                        documents.path(), QStringLiteral(":/")));
         const bool configured = QByteArray(config::facebookAppId).size() > 0 &&
                                 QByteArray(config::facebookClientToken).size() > 0;
         QCOMPARE(container.read(facebookAppEventsChannelProvider).hasHandler(), configured);

@@ -54,30 +54,37 @@ private slots:
 
     void answersBecomeTheDialogsMessages_data() {
         QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("contentType");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("messageKey"); // empty: sent
-        QTest::newRow("200 with any body") << 200 << QByteArray("ok") << QString();
+        const QByteArray json = "application/json";
+        QTest::newRow("200 with any body")
+            << 200 << QByteArray("text/html") << QByteArray("ok") << QString();
+        QTest::newRow("2xx claiming JSON without any")
+            << 201 << json << QByteArray("<html>saved</html>") << QString();
         QTest::newRow("e-mail rejected")
-            << 422 << QByteArray(R"({"message":{"user_email":["x"]}})") << "Err_email";
+            << 422 << json << QByteArray(R"({"message":{"user_email":["x"]}})") << "Err_email";
         QTest::newRow("name and note rejected")
-            << 422 << QByteArray(R"({"message":{"note":["x"],"user_name":["y"]}})") << "Err_name";
+            << 422 << json << QByteArray(R"({"message":{"note":["x"],"user_name":["y"]}})")
+            << "Err_name";
         QTest::newRow("note rejected")
-            << 400 << QByteArray(R"({"message":{"note":"x"}})") << "Err_note";
+            << 400 << json << QByteArray(R"({"message":{"note":"x"}})") << "Err_note";
         QTest::newRow("message as text")
-            << 422 << QByteArray(R"({"message":"invalid"})") << "Note_send_failed";
+            << 422 << json << QByteArray(R"({"message":"invalid"})") << "Note_send_failed";
         QTest::newRow("no field named")
-            << 422 << QByteArray(R"({"message":{"range_id":1}})") << "Note_send_failed";
-        QTest::newRow("server error page")
-            << 500 << QByteArray("<html>oops</html>") << "Note_send_failed";
+            << 422 << json << QByteArray(R"({"message":{"range_id":1}})") << "Note_send_failed";
+        QTest::newRow("rejection claiming JSON without any")
+            << 422 << json << QByteArray(R"({"message":{"note")") << "Note_send_failed";
+        QTest::newRow("server error page") << 500 << QByteArray("text/html")
+                                           << QByteArray("<html>oops</html>") << "Note_send_failed";
     }
     void answersBecomeTheDialogsMessages() {
         QFETCH(int, status);
+        QFETCH(QByteArray, contentType);
         QFETCH(QByteArray, body);
         QFETCH(QString, messageKey);
         TestHttpServer server;
-        server.serve(QStringLiteral("/api/note"),
-                     body.startsWith('{') ? TestReply::json(body, status)
-                                          : TestReply::bytes(body, "text/html", status));
+        server.serve(QStringLiteral("/api/note"), TestReply::bytes(body, contentType, status));
         TemporaryApp app;
         connectBackend(app, server.url());
         auto reporter = app.container().watch(rangeReporterProvider, qint64(3));
