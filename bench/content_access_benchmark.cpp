@@ -119,7 +119,7 @@ double bareRoundTripMicroseconds() {
 }
 
 // The floor of any trip to another thread and back: one thread wakes another through a condition
-// variable and sleeps until it is woken in turn.
+// variable and sleeps until it is woken in turn. Each wakes the other after releasing the lock.
 double conditionVariablePingPongMicroseconds() {
     std::mutex mutex;
     std::condition_variable changed;
@@ -127,19 +127,24 @@ double conditionVariablePingPongMicroseconds() {
     qint64 answered = 0;
     constexpr qint64 rounds = 2000;
     std::thread partner([&] {
-        std::unique_lock lock(mutex);
         for (qint64 round = 1; round <= rounds; ++round) {
-            changed.wait(lock, [&] { return asked == round; });
-            answered = round;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return asked == round; });
+                answered = round;
+            }
             changed.notify_one();
         }
     });
     QList<qint64> samples;
     for (qint64 round = 1; round <= rounds; ++round) {
         samples.append(timeOnce([&] {
-            std::unique_lock lock(mutex);
-            asked = round;
+            {
+                std::lock_guard lock(mutex);
+                asked = round;
+            }
             changed.notify_one();
+            std::unique_lock lock(mutex);
             changed.wait(lock, [&] { return answered == round; });
         }));
     }
