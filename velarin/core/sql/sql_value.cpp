@@ -17,8 +17,12 @@ SqlRow::SqlRow(std::shared_ptr<const QStringList> names, QList<SqlValue> values)
     : m_names(std::move(names)), m_values(std::move(values)) {}
 
 const SqlValue *SqlRow::find(QStringView name) const {
-    const qsizetype index = m_names->indexOf(name);
-    return index < 0 || index >= m_values.size() ? nullptr : &m_values[index];
+    return at(m_names->indexOf(name));
+}
+
+const QStringList &resultNames(const SqlRows &rows) {
+    static const QStringList none;
+    return rows.isEmpty() ? none : rows.first().names();
 }
 
 } // namespace velarin

@@ -29,6 +29,10 @@ public:
 
     // The value under `name`, or nullptr when the row has no such column.
     const SqlValue *find(QStringView name) const;
+    // The value at `position` of the result, or nullptr when the row has no such column.
+    const SqlValue *at(qsizetype position) const {
+        return position < 0 || position >= m_values.size() ? nullptr : &m_values[position];
+    }
     const QStringList &names() const { return *m_names; }
     const QList<SqlValue> &values() const { return m_values; }
 
@@ -38,5 +42,8 @@ private:
 };
 
 using SqlRows = QList<SqlRow>;
+
+// The column names of a result; empty when it has no rows.
+const QStringList &resultNames(const SqlRows &rows);
 
 } // namespace velarin
