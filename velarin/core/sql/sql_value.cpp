@@ -1,5 +1,7 @@
 #include "sql_value.h"
 
+#include "date_time_codec.h"
+
 namespace velarin {
 
 QString sqlValueToText(const SqlValue &value) {
@@ -9,6 +11,7 @@ QString sqlValueToText(const SqlValue &value) {
         QString operator()(double v) const { return QString::number(v, 'g', 17); }
         QString operator()(const QString &v) const { return v; }
         QString operator()(const QByteArray &v) const { return QString::fromUtf8(v); }
+        QString operator()(const QDateTime &v) const { return formatDateTime(v); }
     };
     return std::visit(Visitor{}, value);
 }

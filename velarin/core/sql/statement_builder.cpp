@@ -101,6 +101,8 @@ SqlStatement SelectBuilder::build() const {
     SqlStatement statement;
     QStringList selectList;
     for (const Selected &selected : m_selected) {
+        if (selected.column && selected.column->type() == ColumnType::DateTime)
+            statement.dateTimeColumns.append(selectList.size());
         selectList << selectedSql(selected);
         statement.bindings += selected.bindings;
     }
