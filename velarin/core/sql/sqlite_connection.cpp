@@ -66,9 +66,9 @@ std::shared_ptr<const QStringList> columnNames(sqlite3_stmt *statement) {
 // takes that value again (content written in bulk carries one time on many rows).
 class RowReader {
 public:
-    RowReader(sqlite3_stmt *statement, const QList<qsizetype> &dateTimeColumns)
-        : m_statement(statement), m_names(columnNames(statement)),
-          m_lastDateTimes(m_names->size()) {
+    RowReader(sqlite3_stmt *statement, std::shared_ptr<const QStringList> names,
+              const QList<qsizetype> &dateTimeColumns)
+        : m_statement(statement), m_names(std::move(names)), m_lastDateTimes(m_names->size()) {
         for (const qsizetype column : dateTimeColumns)
             if (column < m_lastDateTimes.size())
                 m_lastDateTimes[column].emplace();
@@ -107,7 +107,7 @@ private:
 
     sqlite3_stmt *m_statement;
     std::shared_ptr<const QStringList> m_names;
-    QVarLengthArray<std::optional<LastDateTime>, 16> m_lastDateTimes; // set for date-time columns
+    QVarLengthArray<std::optional<LastDateTime>, 32> m_lastDateTimes; // set for date-time columns
 };
 
 // Resets a prepared statement when the query leaves, whether it finished or threw.
@@ -134,8 +134,8 @@ SqliteConnection::SqliteConnection(const QString &path, OpenMode mode) {
 }
 
 SqliteConnection::~SqliteConnection() {
-    for (sqlite3_stmt *statement : std::as_const(m_statements))
-        sqlite3_finalize(statement);
+    for (const Prepared &prepared : std::as_const(m_statements))
+        sqlite3_finalize(prepared.statement);
     sqlite3_close(m_db);
 }
 
@@ -143,37 +143,36 @@ void SqliteConnection::fail(const QString &what) const {
     throw DatabaseError(what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(m_db)));
 }
 
-sqlite3_stmt *SqliteConnection::prepared(const QString &sql) {
-    if (sqlite3_stmt *cached = m_statements.value(sql))
-        return cached;
+const SqliteConnection::Prepared &SqliteConnection::prepared(const QString &sql) {
+    if (const auto cached = m_statements.constFind(sql); cached != m_statements.constEnd())
+        return *cached;
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt *statement = nullptr;
     if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT,
                            &statement, nullptr) != SQLITE_OK)
         fail(QStringLiteral("Cannot prepare \"%1\"").arg(sql));
-    m_statements.insert(sql, statement);
-    return statement;
+    return *m_statements.insert(sql, {statement, columnNames(statement)});
 }
 
 SqlRows SqliteConnection::query(const SqlStatement &statement) {
-    sqlite3_stmt *prepared = this->prepared(statement.sql);
-    StatementReset reset{prepared};
-    if (sqlite3_bind_parameter_count(prepared) != statement.bindings.size())
+    const Prepared &prepared = this->prepared(statement.sql);
+    StatementReset reset{prepared.statement};
+    if (sqlite3_bind_parameter_count(prepared.statement) != statement.bindings.size())
         throw DatabaseError(
             QStringLiteral("Wrong number of bound values for \"%1\"").arg(statement.sql));
     for (qsizetype i = 0; i < statement.bindings.size(); ++i)
-        bindValue(prepared, int(i + 1), statement.bindings[i]);
+        bindValue(prepared.statement, int(i + 1), statement.bindings[i]);
 
     SqlRows rows;
-    std::optional<RowReader> reader; // made at the first row: an empty result reads no names
+    std::optional<RowReader> reader; // made at the first row: an empty result needs none
     for (;;) {
-        const int step = sqlite3_step(prepared);
+        const int step = sqlite3_step(prepared.statement);
         if (step == SQLITE_DONE)
             return rows;
         if (step != SQLITE_ROW)
             fail(QStringLiteral("Cannot run \"%1\"").arg(statement.sql));
         if (!reader)
-            reader.emplace(prepared, statement.dateTimeColumns);
+            reader.emplace(prepared.statement, prepared.columnNames, statement.dateTimeColumns);
         rows.append(reader->read());
     }
 }
