@@ -3,9 +3,9 @@
 // Prints the median of each, their ratio, and finally the worst ratio. Then sets the repositories
 // against what a trip to the worker must cost: `hop_us` is the worker round trip of a statement
 // that does nothing, `cv_pingpong_us` the floor of any such trip (two threads waking each other
-// through a condition variable), and `worst_hop_ratio` the worst repository time over raw SQL time
-// plus `hop_us`, which is what mapping rows and the rest of the layer add. Run a release build by
-// hand.
+// through a condition variable), `event_loop_post_us` what handing an answer to an event loop
+// adds to that floor, and `worst_hop_ratio` the worst repository time over raw SQL time plus
+// `hop_us`, which is what mapping rows and the rest of the layer add. Run a release build by hand.
 
 #include "core/providers/provider_container.h"
 #include "core/services/database_service.h"
@@ -152,6 +152,22 @@ double conditionVariablePingPongMicroseconds() {
     return medianMicroseconds(samples);
 }
 
+// The other part of any answer to the event loop: an event posted to the thread's own loop and
+// handled there, with no other thread involved.
+double eventLoopPostMicroseconds() {
+    QObject receiver;
+    const Run postAndHandle = [&] {
+        QEventLoop loop;
+        QMetaObject::invokeMethod(
+            &receiver, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+        loop.exec();
+    };
+    QList<qint64> samples;
+    for (int round = 0; round < 2000; ++round)
+        samples.append(timeOnce(postAndHandle));
+    return medianMicroseconds(samples);
+}
+
 class ContentAccessBenchmark {
 public:
     ContentAccessBenchmark(ProviderContainer &container, RawStatementRunner &raw)
@@ -278,6 +294,7 @@ int main(int argc, char *argv[]) {
     print(QStringLiteral("worst_ratio"), worstRatio, "x");
     print(QStringLiteral("hop_us"), hop, "us");
     print(QStringLiteral("cv_pingpong_us"), conditionVariablePingPongMicroseconds(), "us");
+    print(QStringLiteral("event_loop_post_us"), eventLoopPostMicroseconds(), "us");
     print(QStringLiteral("worst_hop_ratio"), worstHopRatio, "x");
     return 0;
 }
