@@ -18,7 +18,8 @@ namespace velarin {
 // WorkerThread); the awaiting coroutine is resumed on its own thread, with the result or the
 // exception, by one event posted to that thread's event loop.
 // Await it as a named variable: it lives in the coroutine's frame, so when the coroutine is
-// destroyed before the answer comes, the answer is dropped instead of resuming freed memory.
+// destroyed before the answer comes, the answer is dropped instead of resuming freed memory. The
+// awaiting thread must keep its event loop until then.
 template <class T, class Executor> class OffThreadCall {
 public:
     OffThreadCall(Executor &executor, std::function<T()> work)
