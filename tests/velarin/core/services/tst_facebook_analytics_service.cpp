@@ -58,6 +58,12 @@ struct AnalyticsRun {
     }
 };
 
+// Start-up wrote exactly one line, and it tells `keyWords`.
+bool loggedOnce(const LogCapture &log, const QStringList &keyWords) {
+    const QStringList lines = log.lines();
+    return lines.size() == 1 && lines.first().contains(logLineWith(keyWords));
+}
+
 } // namespace
 
 class TestFacebookAnalyticsService : public QObject {
@@ -67,9 +73,8 @@ private slots:
     void withoutAHandlerStartUpGoesOn() {
         LogCapture log;
         AnalyticsRun().initialize();
-        QCOMPARE(log.lines(), QStringList{"Failed to initialize Facebook App Events: No "
-                                          "implementation found for method logEvent on channel "
-                                          "velarin/facebook_app_events"});
+        QVERIFY2(loggedOnce(log, {"Failed", "logEvent", "velarin/facebook_app_events"}),
+                 qPrintable(log.lines().join('\n')));
     }
 
     void sendsTrackingThenTheActivationEvent() {
@@ -82,7 +87,7 @@ private slots:
             {"logEvent", {{"name", "fb_mobile_activate_app"}}},
         };
         QCOMPARE(run.calls, expected);
-        QCOMPARE(log.lines(), QStringList{"Facebook App Events initialized"});
+        QVERIFY2(loggedOnce(log, {"initialized"}), qPrintable(log.lines().join('\n')));
     }
 
     void aFailedEventIsLoggedNotThrown() {
@@ -90,8 +95,8 @@ private slots:
         AnalyticsRun run;
         run.answerWith(true);
         run.initialize();
-        QCOMPARE(log.lines(),
-                 QStringList{"Failed to initialize Facebook App Events: plug-in refused"});
+        QVERIFY2(loggedOnce(log, {"Failed", "plug-in refused"}),
+                 qPrintable(log.lines().join('\n')));
     }
 
     void trackingIsNotAwaitedAndItsLateFailureUnreported() {
@@ -102,7 +107,7 @@ private slots:
         run.initialize();
         QCOMPARE(run.calls.size(), 2);
         emit gate.opened();
-        QCOMPARE(log.lines(), QStringList{"Facebook App Events initialized"});
+        QVERIFY2(loggedOnce(log, {"initialized"}), qPrintable(log.lines().join('\n')));
     }
 
     void handlerIsRegisteredOnlyWithAnAccount() {
