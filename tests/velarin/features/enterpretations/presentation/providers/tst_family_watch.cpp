@@ -1,4 +1,4 @@
-#include "core/providers/app_providers.h"
+#include "app_providers.h"
 #include "features/enterpretations/presentation/providers/family_watch.h"
 #include "support/recorded_app.h"
 

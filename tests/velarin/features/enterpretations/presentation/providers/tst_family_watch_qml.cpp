@@ -1,4 +1,4 @@
-#include "core/providers/app_providers.h"
+#include "app_providers.h"
 #include "features/enterpretations/presentation/providers/chapter_provider.h"
 #include "support/recording_repositories.h"
 #include "support/temporary_app.h"
