@@ -20,12 +20,6 @@ SqlExpression SqlExpression::binary(QLatin1String op, const SqlExpression &other
 SqlExpression SqlExpression::operator==(const SqlExpression &other) const {
     return binary(QLatin1String("="), other);
 }
-SqlExpression SqlExpression::operator<=(const SqlExpression &other) const {
-    return binary(QLatin1String("<="), other);
-}
-SqlExpression SqlExpression::operator>=(const SqlExpression &other) const {
-    return binary(QLatin1String(">="), other);
-}
 SqlExpression SqlExpression::like(const SqlExpression &pattern) const {
     return binary(QLatin1String("LIKE"), pattern);
 }
@@ -78,14 +72,12 @@ SelectBuilder &SelectBuilder::groupBy(const SqlExpression &expression) {
     return *this;
 }
 
-SelectBuilder &SelectBuilder::orderBy(const SqlExpression &expression, bool descending) {
-    m_orderBy.append(
-        {expression.sql() + (descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC")),
-         expression.bindings()});
+SelectBuilder &SelectBuilder::orderBy(const SqlExpression &expression) {
+    m_orderBy.append({expression.sql() + QStringLiteral(" ASC"), expression.bindings()});
     return *this;
 }
 
-SelectBuilder &SelectBuilder::limit(qint64 limit, std::optional<qint64> offset) {
+SelectBuilder &SelectBuilder::limit(qint64 limit, qint64 offset) {
     m_limit = limit;
     m_offset = offset;
     return *this;
@@ -133,12 +125,9 @@ SqlStatement SelectBuilder::build() const {
     if (m_limit) {
         const SqlExpression limit = val(*m_limit);
         sql += QStringLiteral(" LIMIT ") + limit.sql();
-        statement.bindings += limit.bindings();
-        if (m_offset) {
-            const SqlExpression offset = val(*m_offset);
-            sql += QStringLiteral(" OFFSET ") + offset.sql();
-            statement.bindings += offset.bindings();
-        }
+        const SqlExpression offset = val(m_offset);
+        sql += QStringLiteral(" OFFSET ") + offset.sql();
+        statement.bindings += limit.bindings() + offset.bindings();
     }
     statement.sql = sql + QLatin1Char(';');
     return statement;
