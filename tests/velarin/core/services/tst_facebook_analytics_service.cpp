@@ -1,10 +1,9 @@
-#include "app_config.h"
 #include "core/platform/facebook_app_events_plugin.h"
 #include "core/platform/method_channel.h"
-#include "core/providers/provider_container.h"
 #include "core/services/facebook_analytics_service.h"
 #include "support/await_task.h"
 #include "support/log_capture.h"
+#include "support/test_http_server.h"
 
 #include <QCoro/QCoroSignal>
 #include <QTest>
@@ -110,11 +109,25 @@ private slots:
         QVERIFY2(loggedOnce(log, {"initialized"}), qPrintable(log.lines().join('\n')));
     }
 
+    void handlerIsRegisteredOnlyWithAnAccount_data() {
+        QTest::addColumn<QString>("appId");
+        QTest::addColumn<QString>("clientToken");
+        QTest::addColumn<bool>("answered");
+        const QString id = QStringLiteral("1234");
+        const QString token = QStringLiteral("c0ffee");
+        QTest::newRow("neither") << QString() << QString() << false;
+        QTest::newRow("id only") << id << QString() << false;
+        QTest::newRow("token only") << QString() << token << false;
+        QTest::newRow("both") << id << token << true;
+    }
     void handlerIsRegisteredOnlyWithAnAccount() {
-        ProviderContainer container;
-        const bool configured = QByteArray(config::facebookAppId).size() > 0 &&
-                                QByteArray(config::facebookClientToken).size() > 0;
-        QCOMPARE(container.read(facebookAppEventsChannelProvider).hasHandler(), configured);
+        QFETCH(QString, appId);
+        QFETCH(QString, clientToken);
+        QFETCH(bool, answered);
+        const auto channel =
+            facebookAppEventsChannel(TestHttpServer::refusedUrl().toString(), {appId, clientToken});
+        QCOMPARE(channel->name(), "velarin/facebook_app_events");
+        QCOMPARE(channel->hasHandler(), answered);
     }
 };
 
