@@ -15,9 +15,11 @@ namespace {
 
 using Call = std::pair<QString, QVariantMap>;
 
-// Holds a call back until it is opened.
+// Holds a call back until it is opened; `passed` once the held call has gone on.
 class Gate : public QObject {
     Q_OBJECT
+public:
+    bool passed = false;
 signals:
     void opened();
 };
@@ -33,6 +35,7 @@ public:
         m_calls.append({method, arguments});
         if (method == QLatin1String("setAdvertiserTracking") && m_gate) {
             co_await qCoro(m_gate, &Gate::opened);
+            m_gate->passed = true;
             throw AppError(QStringLiteral("late tracking failure"));
         }
         if (method == QLatin1String("logEvent") && m_failLogEvent)
@@ -106,6 +109,7 @@ private slots:
         run.initialize();
         QCOMPARE(run.calls.size(), 2);
         emit gate.opened();
+        QTRY_VERIFY(gate.passed); // the held call resumes from the event loop
         QVERIFY2(loggedOnce(log, {"initialized"}), qPrintable(log.lines().join('\n')));
     }
 
