@@ -1,5 +1,5 @@
+#include "app_providers.h"
 #include "core/platform/window_manager.h"
-#include "core/providers/app_providers.h"
 #include "core/providers/provider_container.h"
 #include "loader.h"
 

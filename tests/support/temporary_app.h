@@ -19,7 +19,6 @@ public:
     explicit TemporaryApp(const QString &assetRoot = QStringLiteral(":/"));
 
     ProviderContainer &container() { return *m_container; }
-    QString documentsDirectory() const { return m_directory.path(); }
     QString documentPath(const QString &relativePath) const;
 
     // Writes "main.db" into the documents directory from an SQL script.

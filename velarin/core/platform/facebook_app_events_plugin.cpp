@@ -28,18 +28,23 @@ QString flag(bool on) {
 
 } // namespace
 
+std::unique_ptr<MethodChannel> facebookAppEventsChannel(QString endpointBaseUrl,
+                                                        FacebookAppEventsPlugin::Account account,
+                                                        StorageService &storage) {
+    auto channel =
+        std::make_unique<MethodChannel>(QString::fromLatin1(FacebookAppEventsPlugin::channelName));
+    if (!account.appId.isEmpty() && !account.clientToken.isEmpty())
+        channel->setHandler(std::make_unique<FacebookAppEventsPlugin>(std::move(endpointBaseUrl),
+                                                                      std::move(account), storage));
+    return channel;
+}
+
 const ServiceProvider<MethodChannel> facebookAppEventsChannelProvider{
     "facebookAppEventsChannelProvider", [](ProviderContainer &container) {
-        auto channel = std::make_unique<MethodChannel>(
-            QString::fromLatin1(FacebookAppEventsPlugin::channelName));
-        const FacebookAppEventsPlugin::Account account{
-            QString::fromUtf8(config::facebookAppId),
-            QString::fromUtf8(config::facebookClientToken)};
-        if (!account.appId.isEmpty() && !account.clientToken.isEmpty())
-            channel->setHandler(std::make_unique<FacebookAppEventsPlugin>(
-                QString::fromUtf8(config::facebookEventsUrl), account,
-                container.read(storageServiceProvider)));
-        return channel;
+        return facebookAppEventsChannel(QString::fromUtf8(config::facebookEventsUrl),
+                                        {QString::fromUtf8(config::facebookAppId),
+                                         QString::fromUtf8(config::facebookClientToken)},
+                                        container.read(storageServiceProvider));
     }};
 
 FacebookAppEventsPlugin::FacebookAppEventsPlugin(QString endpointBaseUrl, Account account,

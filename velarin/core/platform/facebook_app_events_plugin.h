@@ -42,8 +42,13 @@ private:
     HttpClient m_client;
 };
 
-// The channel the analytics service talks through. Its handler is the plug-in above when both
-// the application id and the client token are configured; otherwise it has none.
+// The app-events channel for `account`: answered by the plug-in above when both the application
+// id and the client token are set; otherwise it has no handler.
+std::unique_ptr<MethodChannel> facebookAppEventsChannel(QString endpointBaseUrl,
+                                                        FacebookAppEventsPlugin::Account account,
+                                                        StorageService &storage);
+
+// The channel the analytics service talks through, for the configured account.
 extern const ServiceProvider<MethodChannel> facebookAppEventsChannelProvider;
 
 } // namespace velarin

@@ -26,12 +26,6 @@ QList<SqlValue> SqlExpression::joinedBindings(const SqlExpression &other) const 
 SqlExpression SqlExpression::operator==(const SqlExpression &other) const {
     return binary(QLatin1String("="), other);
 }
-SqlExpression SqlExpression::operator<=(const SqlExpression &other) const {
-    return binary(QLatin1String("<="), other);
-}
-SqlExpression SqlExpression::operator>=(const SqlExpression &other) const {
-    return binary(QLatin1String(">="), other);
-}
 SqlExpression SqlExpression::like(const SqlExpression &pattern) const {
     return binary(QLatin1String("LIKE"), pattern);
 }
@@ -85,14 +79,12 @@ SelectBuilder &SelectBuilder::groupBy(const SqlExpression &expression) {
     return *this;
 }
 
-SelectBuilder &SelectBuilder::orderBy(const SqlExpression &expression, bool descending) {
-    m_orderBy.append(
-        {expression.sql() % (descending ? QLatin1String(" DESC") : QLatin1String(" ASC")),
-         expression.bindings()});
+SelectBuilder &SelectBuilder::orderBy(const SqlExpression &expression) {
+    m_orderBy.append({expression.sql() % QLatin1String(" ASC"), expression.bindings()});
     return *this;
 }
 
-SelectBuilder &SelectBuilder::limit(qint64 limit, std::optional<qint64> offset) {
+SelectBuilder &SelectBuilder::limit(qint64 limit, qint64 offset) {
     m_limit = limit;
     m_offset = offset;
     return *this;
@@ -143,12 +135,10 @@ SqlStatement SelectBuilder::build() const {
     if (m_limit) {
         const SqlExpression limit = val(*m_limit);
         sql += QLatin1String(" LIMIT ") % limit.sql();
+        const SqlExpression offset = val(m_offset);
+        sql += QLatin1String(" OFFSET ") % offset.sql();
         statement.bindings += limit.bindings();
-        if (m_offset) {
-            const SqlExpression offset = val(*m_offset);
-            sql += QLatin1String(" OFFSET ") % offset.sql();
-            statement.bindings += offset.bindings();
-        }
+        statement.bindings += offset.bindings();
     }
     sql += QLatin1Char(';');
     statement.sql = std::move(sql);

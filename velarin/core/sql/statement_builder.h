@@ -22,8 +22,6 @@ public:
     const QList<SqlValue> &bindings() const { return m_bindings; }
 
     SqlExpression operator==(const SqlExpression &other) const;
-    SqlExpression operator<=(const SqlExpression &other) const;
-    SqlExpression operator>=(const SqlExpression &other) const;
     SqlExpression operator&&(const SqlExpression &other) const;
     SqlExpression operator||(const SqlExpression &other) const;
     SqlExpression like(const SqlExpression &pattern) const;
@@ -60,8 +58,9 @@ public:
     SelectBuilder &innerJoin(const TableDescriptor &table, const SqlExpression &on);
     SelectBuilder &where(const SqlExpression &condition);
     SelectBuilder &groupBy(const SqlExpression &expression);
-    SelectBuilder &orderBy(const SqlExpression &expression, bool descending = false);
-    SelectBuilder &limit(qint64 limit, std::optional<qint64> offset = std::nullopt);
+    // Ascending.
+    SelectBuilder &orderBy(const SqlExpression &expression);
+    SelectBuilder &limit(qint64 limit, qint64 offset);
 
     SqlStatement build() const;
 
@@ -89,7 +88,7 @@ private:
     QList<Clause> m_groupBy;
     QList<Clause> m_orderBy;
     std::optional<qint64> m_limit;
-    std::optional<qint64> m_offset;
+    qint64 m_offset = 0;
 };
 
 } // namespace velarin

@@ -6,11 +6,6 @@
 
 namespace velarin {
 
-const ServiceProvider<PlatformService> platformServiceProvider{
-    "platformServiceProvider", [](ProviderContainer &) -> std::unique_ptr<PlatformService> {
-        return std::make_unique<DesktopPlatformService>();
-    }};
-
 QCoro::Task<bool> DesktopPlatformService::openUrl(QUrl url) {
     co_return QDesktopServices::openUrl(url);
 }

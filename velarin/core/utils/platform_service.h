@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/providers/provider.h"
-
 #include <QCoro/QCoroTask>
 #include <QRect>
 #include <QString>
@@ -26,7 +24,5 @@ public:
     // Offers `text` for sharing; `anchor` is where a share picker places itself.
     virtual QCoro::Task<ShareOutcome> share(QString text, QRect anchor) = 0;
 };
-
-extern const ServiceProvider<PlatformService> platformServiceProvider;
 
 } // namespace velarin

@@ -1,11 +1,13 @@
 #include "core/providers/provider_container.h"
 #include "core/services/context_service.h"
 #include "core/services/navigation_service.h"
+#include "support/log_capture.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace velarin;
+using velarin::testing::logLineWith;
 
 // Stands in for a QML navigator: records what it was asked to do.
 class RecordingNavigator : public QObject {
@@ -46,13 +48,13 @@ private slots:
     void withoutNavigatorsNothingHappens() {
         ProviderContainer container;
         auto &navigation = container.read(navigationServiceProvider);
-        QTest::ignoreMessage(QtWarningMsg, "No navigator registered for pushNamed");
+        QTest::ignoreMessage(QtWarningMsg, logLineWith({"navigator", "pushNamed"}));
         navigation.pushNamed(QStringLiteral("/chapter"), qint64(1));
         {
             RecordingNavigator gone;
             navigation.registerNavigators(&gone, &gone);
         }
-        QTest::ignoreMessage(QtWarningMsg, "No navigator registered for pop");
+        QTest::ignoreMessage(QtWarningMsg, logLineWith({"navigator", "pop"}));
         navigation.popBottomSheet();
         QCOMPARE(container.read(contextServiceProvider).currentContext(), nullptr);
     }

@@ -2,6 +2,8 @@
 #include "core/services/localization_service.h"
 #include "features/enterpretations/presentation/providers/range_reporter_provider.h"
 #include "support/await_task.h"
+#include "support/dispose_while_held.h"
+#include "support/recorded_app.h"
 #include "support/temporary_app.h"
 #include "support/test_http_server.h"
 
@@ -138,6 +140,19 @@ private slots:
         QVERIFY(reporter->state().errorMessage);
         reporter.reset();
         QCOMPARE(app.container().watch(rangeReporterProvider, qint64(3))->state(),
+                 RangeReporterState());
+    }
+
+    // The request is not cancelled: its answer arrives after the holder has gone and is dropped.
+    void aDialogClosedWhileSendingDropsTheAnswer() {
+        testing::RecordedApp app(testing::Content::Fixture);
+        QVERIFY(testing::disposeWhileHeld(app, app.ranges(), rangeReporterProvider, qint64(12),
+                                          [](RangeReporterProvider &reporter) {
+                                              reporter.submit(QStringLiteral("a@b.cn"), QString(),
+                                                              QStringLiteral("第3节有误"));
+                                          }));
+        QCOMPARE(app.ranges().requests, QStringList{"report 12"});
+        QCOMPARE(app.container().watch(rangeReporterProvider, qint64(12))->state(),
                  RangeReporterState());
     }
 };
