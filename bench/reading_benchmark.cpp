@@ -9,7 +9,7 @@
 // "/chapter" to its first range card painted), `chapter2_scroll_ms` (scrolling chapter 2 from its
 // top to its end, all 40 ranges painted) and `chapter2_rss_mib` (resident memory then).
 
-#include "core/providers/app_providers.h"
+#include "app_providers.h"
 #include "core/services/database_service.h"
 #include "core/services/localization_service.h"
 #include "core/services/storage_service.h"
