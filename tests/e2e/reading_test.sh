@@ -1,0 +1,135 @@
+#!/bin/bash
+# A reader's first session with the real application under Xvfb with openbox: chapter 1 after
+# the start-up pause, chapter 2 from the drawer, scrolled until its arrows appear, one of its
+# ranges opened on its own page, a step to the next range, Back to the chapter where it was left,
+# and the window maximised and restored by double-clicking the drawer's strip. Every step is
+# saved as a screenshot.
+set -euo pipefail
+
+app=$(realpath "$1")
+screenshots=${2:-$PWD/reading}
+source "$(dirname "$0")/x11_session.sh"
+
+orange=228,148,35 # the theme's accent: the drawer's current chapter, the play and go buttons
+drawer_row_x=6
+content_left=307 # the drawer and its border
+content=690x712+307+56 # the content area below the application bar, without its scroll bar
+range_go_y=96 # the go-to-verse button at the top of a range page
+
+painted_at() { shot "$3" && [ "$(pixel "$1" "$2" "$3")" != 0,0,0 ]; }
+cleared_at() { shot "$3" && [ "$(pixel "$1" "$2" "$3")" = 0,0,0 ]; } # the bare X screen
+is_orange() { [ "$(pixel "$1" "$2" "$3")" = "$orange" ]; }
+shows_orange() { shot "$3" && is_orange "$@"; }
+# Takes screenshots until the point is orange, keeping the last one.
+wait_until_orange() { # x, y, screenshot name, what it means
+    wait_for 30 "$4" shows_orange "$1" "$2" "$3"
+}
+
+# The footer's arrows, once the list is scrolled to its end: black when enabled, grey when not.
+back_arrow="617 725"
+forward_arrow="713 725"
+is_black() { # x, y, screenshot name: whether the arrow's stroke around that point is black
+    crop "$3" "30x12+$(($1 - 15))+$(($2 - 6))" "$work/arrow.png"
+    convert "$work/arrow.png" txt:- | grep "#000000" >/dev/null
+}
+
+# Scrolls the content down, wheel notch by wheel notch, until the footer's back arrow is in view.
+scroll_to_arrows() { # screenshot name
+    for _ in $(seq 80); do
+        click_at 640 400 5 40 5
+        settle "$1"
+        is_black $back_arrow "$1" && return 0
+    done
+    fail "the arrows never appeared"
+}
+
+# Waits until the content looks the same in two screenshots in a row: a flick has ended.
+settle() { # screenshot name
+    shot "$1"
+    crop "$1" "$content" "$work/settle_before.png"
+    for _ in $(seq 20); do
+        sleep 0.3
+        shot "$1"
+        crop "$1" "$content" "$work/settle_after.png"
+        same_image "$work/settle_before.png" "$work/settle_after.png" && return 0
+        mv "$work/settle_after.png" "$work/settle_before.png"
+    done
+    fail "the content never came to rest"
+}
+
+# The lowest orange pixel in the middle band of the content (away from the play buttons on the
+# left and the go-to-verse button on the right): the open-in-new icon of a range's subject.
+first_subject_icon() { # screenshot name
+    crop "$1" "400x712+$((content_left + 150))+56" "$work/band.png"
+    convert "$work/band.png" txt:- | grep "srgb($orange)" | tail -1 | cut -d: -f1 |
+        awk -F, -v left=$((content_left + 150)) '{ print left + $1, 56 + $2 }' || true
+}
+
+start_app reading
+wait_for 20 "the application window" app_window 1024x768
+window_origin
+wait_until_orange "$drawer_row_x" 80 01_chapter_1 "chapter 1 marked in the drawer"
+wait_until_orange 990 240 01_chapter_1 "chapter 1's go-to-verse button"
+sleep 1
+shot 01_chapter_1
+
+crop 01_chapter_1 "$content" "$work/chapter_1.png"
+# The drawer scrolls the chapter chosen to its top, so its mark stays where chapter 1's was.
+shows_another_chapter() {
+    shot 02_chapter_2 && is_orange "$drawer_row_x" 80 02_chapter_2 &&
+        crop 02_chapter_2 "$content" "$work/chapter_2.png" &&
+        ! same_image "$work/chapter_1.png" "$work/chapter_2.png"
+}
+click_at 150 133 # chapter 2 in the drawer
+wait_for 30 "chapter 2 in place of chapter 1" shows_another_chapter
+sleep 2
+shot 02_chapter_2
+is_orange "$drawer_row_x" 133 02_chapter_2 && fail "chapter 2 is not at the top of the drawer"
+
+scroll_to_arrows 03_chapter_2_end
+is_black $forward_arrow 03_chapter_2_end || fail "no way on to chapter 3"
+
+# A little way up, the last range's subject comes into view; once the list has come to rest
+# (a press on a moving list only stops it), open the range on its own page.
+icon=""
+for _ in $(seq 40); do
+    click_at 640 400 4 1
+    settle 03_chapter_2_subject
+    icon=$(first_subject_icon 03_chapter_2_subject)
+    [ -n "$icon" ] && break
+done
+[ -n "$icon" ] || fail "no range subject found above the end of chapter 2"
+crop 03_chapter_2_subject "$content" "$work/chapter_2_left.png"
+xdotool mousemove $((origin_x + ${icon% *})) $((origin_y + ${icon#* })) click 1
+wait_until_orange 990 "$range_go_y" 04_range "the range page's go-to-verse button"
+sleep 1
+shot 04_range
+
+# The range opened is chapter 2's last: it can step back, not on.
+scroll_to_arrows 05_range_end
+is_black $forward_arrow 05_range_end && fail "the last range offers a next one"
+crop 05_range_end "$content" "$work/range_end.png"
+click_at $back_arrow
+wait_until_orange 990 "$range_go_y" 06_previous_range "the previous range shown from its top"
+sleep 1
+shot 06_previous_range
+
+click_at $((content_left + 28)) 28 # Back, in the application bar
+sleep 2
+shot 07_back_to_chapter
+crop 07_back_to_chapter "$content" "$work/back.png"
+same_image "$work/chapter_2_left.png" "$work/back.png" ||
+    fail "Back did not return to chapter 2 where it was left"
+
+click_at 150 28 1 2 # a double click on the drawer's strip, away from its buttons
+wait_for 5 "the maximised window" app_window 1600x1000
+window_origin
+wait_for 10 "the maximised window drawn to its corner" painted_at 1590 990 08_maximised
+click_at 150 28 1 2
+wait_for 5 "the restored window" app_window 1024x768
+window_origin
+wait_for 10 "the screen beside the restored window cleared" cleared_at 1040 400 09_restored
+
+grep -E 'qrc:/.*(Error|TypeError|ReferenceError|Cannot)' "$app_log" && fail "QML errors in the log"
+stop_app
+echo "1 passed, 0 failed"
