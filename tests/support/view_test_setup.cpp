@@ -103,6 +103,10 @@ void ViewTestApp::releaseRangeAnswers() {
     m_app->ranges().release();
 }
 
+void ViewTestApp::failRangeAnswersTo(const QString &operation) {
+    m_app->ranges().failAnswersTo(operation);
+}
+
 void ViewTestApp::finishCurrentVerse() {
     emit m_player->completed();
 }
