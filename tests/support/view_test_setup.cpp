@@ -1,7 +1,7 @@
 #include "view_test_setup.h"
 
 #include "core/platform/audio_player.h"
-#include "core/providers/app_providers.h"
+#include "app_providers.h"
 #include "core/services/dio_service.h"
 #include "core/utils/platform_service.h"
 #include "fake_audio_player.h"
