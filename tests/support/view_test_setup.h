@@ -8,6 +8,7 @@
 #include <memory>
 
 class QQmlEngine;
+class QSemaphore;
 
 namespace velarin {
 class ProviderContainer;
@@ -56,6 +57,10 @@ public:
     Q_INVOKABLE void releaseRangeAnswers();
     // Answers of the range repository to `operation` ("search") fail from now on.
     Q_INVOKABLE void failRangeAnswersTo(const QString &operation);
+    // The database worker takes no statement until releaseDatabase(): those asked for meanwhile
+    // wait their turn, as behind a slow one.
+    Q_INVOKABLE void holdDatabase();
+    Q_INVOKABLE void releaseDatabase();
     // The scripted player reports that the current verse's file has ended.
     Q_INVOKABLE void finishCurrentVerse();
     // The scripted player reports that it is playing, or that it has paused.
@@ -70,6 +75,7 @@ private:
     std::unique_ptr<TestHttpServer> m_backend;
     RecordingPlatformService *m_platform = nullptr;
     FakeAudioPlayer *m_player = nullptr;
+    std::shared_ptr<QSemaphore> m_databaseGate;
 };
 
 // The set-up of every Qt Quick Test of views: fonts, the module's import path and a fresh

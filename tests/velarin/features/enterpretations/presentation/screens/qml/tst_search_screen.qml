@@ -20,6 +20,13 @@ TestCase {
         }
     }
 
+    Connections {
+        id: frameCounter
+        property int frames: 0
+        target: testCase.Window.window
+        function onFrameSwapped() { ++frames; }
+    }
+
     function init() {
         testApp.clearRequests();
         AppProviders.chapterNumber.value = 1;
@@ -75,6 +82,65 @@ TestCase {
             list.contentY = Math.max(0, list.contentHeight - list.height);
             return !findChild(screen, "moreLoading").visible;
         }, 10000);
+    }
+
+    // Types `text` into the first page's search field and presses Enter.
+    function submitFromTheBar(text) {
+        const bar = navigator().get(0).appBar;
+        mouseClick(findChild(bar, "searchButton"));
+        const field = findChild(bar, "searchField");
+        tryVerify(() => field.activeFocus);
+        field.text = text;
+        keyClick(Qt.Key_Return);
+    }
+
+    // Texts that look like statements are searched for as they stand and break nothing.
+    function test_awkwardTextsAreSearchedAsTheyStand_data() {
+        return [
+            { tag: "quotes closing a string", text: "x' OR '1'='1", count: "0" },
+            { tag: "a double quote and a comment", text: "\"); DROP TABLE \"ayas\"; --",
+              count: "0" },
+            { tag: "a double quote alone", text: "\"", count: "3" },
+            { tag: "a backslash", text: "\\路", count: "0" },
+        ];
+    }
+    function test_awkwardTextsAreSearchedAsTheyStand(data) {
+        openMasterPage();
+        submitFromTheBar(data.text);
+        const screen = navigator().currentItem.child;
+        compare(screen.query, data.text);
+        tryCompare(findChild(screen, "searchResultCount"), "text", data.count);
+        if (data.count === "0") {
+            tryCompare(findChild(screen, "moreLoading"), "visible", false);
+            compare(cardsOf(screen).length, 0);
+        } else {
+            tryVerify(() => cardsOf(screen).length > 0);
+        }
+
+        const next = openSearch("真主");
+        tryCompare(findChild(next, "searchResultCount"), "text", "2");
+        tryVerify(() => cardsOf(next).length > 0);
+    }
+
+    // A text of 10 000 characters is sought off the window's thread: while the database is
+    // busy the window goes on drawing, and the answer comes once it is free.
+    function test_aVeryLongTextLeavesTheWindowDrawing() {
+        openMasterPage();
+        const text = "真".repeat(10000);
+        testApp.holdDatabase();
+        submitFromTheBar(text);
+        const screen = navigator().currentItem.child;
+        const dots = findChild(screen, "moreLoading");
+        frameCounter.frames = 0;
+        tryVerify(() => frameCounter.frames >= 5, 5000, "the window draws the loading dots");
+        verify(dots.visible);
+        compare(testApp.rangeRequests.filter(request => request.startsWith("search")),
+                ["searchResultCount " + text]);
+
+        testApp.releaseDatabase();
+        tryCompare(dots, "visible", false, 10000);
+        compare(findChild(screen, "searchResultCount").text, "0");
+        compare(cardsOf(screen).length, 0);
     }
 
     function test_aChineseWordShowsItsTwoMatches() {
