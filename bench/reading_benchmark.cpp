@@ -7,7 +7,11 @@
 // (resident memory then), `ui_first_card_ms` (from the UI's start after the loader to chapter 1's
 // first range card painted), `chapter_open_ms` (median over several chapters, from asking for
 // "/chapter" to its first range card painted), `chapter2_scroll_ms` (scrolling chapter 2 from its
-// top to its end, all 40 ranges painted) and `chapter2_rss_mib` (resident memory then).
+// top to its end, all 40 ranges painted) and `chapter2_rss_mib` (resident memory then), then
+// `search_first_card_ms` and `search_arabic_first_card_ms` (from submitting 真主, then الرحمن, to
+// the count and the first matching range card painted) and `search_longest_frame_ms` (the longest
+// gap between two frames of the window while those searches run, a new frame asked for after
+// each one, so that a long gap is time the UI thread spent on something else).
 
 #include "app_providers.h"
 #include "core/services/database_service.h"
@@ -80,6 +84,36 @@ void waitUntilPainted(QQuickWindow &window, const std::function<bool()> &done) {
     QObject::disconnect(connection);
 }
 
+// The longest gap between two frames of a window while recording, a new frame asked for as soon
+// as one is shown. Recording starts counting at `start`, so work done right after it (building a
+// page) falls into the first gap.
+class FrameGapRecorder {
+public:
+    explicit FrameGapRecorder(QQuickWindow &window) : m_window(window) { m_clock.start(); }
+
+    void start() {
+        m_lastFrameNs = m_clock.nsecsElapsed();
+        m_connection = QObject::connect(&m_window, &QQuickWindow::frameSwapped, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_longestNs = std::max(m_longestNs, now - m_lastFrameNs);
+            m_lastFrameNs = now;
+            m_window.update();
+        });
+        m_window.update();
+    }
+
+    void stop() { QObject::disconnect(m_connection); }
+
+    double longestMs() const { return double(m_longestNs) / 1e6; }
+
+private:
+    QQuickWindow &m_window;
+    QElapsedTimer m_clock;
+    QMetaObject::Connection m_connection;
+    qint64 m_lastFrameNs = 0;
+    qint64 m_longestNs = 0;
+};
+
 double bareWindowFirstFrameMs(QQmlEngine &engine) {
     QElapsedTimer clock;
     clock.start();
@@ -107,6 +141,40 @@ QQuickItem *currentScreen() {
 int cardCount(QQuickItem *screen) {
     auto *cards = screen ? screen->findChild<QQuickItem *>(QStringLiteral("rangeCards")) : nullptr;
     return cards ? int(cards->childItems().size()) - 1 : 0; // the Repeater is a child too
+}
+
+bool showsSearchResults(const QString &query) {
+    QQuickItem *screen = currentScreen();
+    if (!screen || screen->property("query").toString() != query)
+        return false;
+    auto *count = screen->findChild<QQuickItem *>(QStringLiteral("searchResultCount"));
+    return count && count->property("text").toString() != QStringLiteral("0") &&
+           cardCount(screen) > 0;
+}
+
+// Runs the event loop for `milliseconds`.
+void keepRunning(int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// From submitting `query` to its count and first card painted; the frames go on being recorded
+// a while longer, as the next matches arrive, before the search page is closed again.
+double searchFirstCardMs(QQuickWindow &window, NavigationService &navigation,
+                         FrameGapRecorder &frames, const QString &query) {
+    QElapsedTimer clock;
+    clock.start();
+    frames.start();
+    navigation.pushNamed(QStringLiteral("/search"), query);
+    waitUntilPainted(window, [&query] { return showsSearchResults(query); });
+    const double firstCard = millisecondsSince(clock);
+    keepRunning(1500);
+    frames.stop();
+    QMetaObject::invokeMethod(navigation.contentNavigator(), "goBack");
+    keepRunning(1000);
+    return firstCard;
 }
 
 bool showsChapter(int chapterNumber) {
@@ -175,11 +243,20 @@ int main(int argc, char *argv[]) {
     });
     const double scrolled = millisecondsSince(clock);
 
+    FrameGapRecorder frames(*window);
+    const double chineseSearch =
+        searchFirstCardMs(*window, navigation, frames, QStringLiteral("真主"));
+    const double arabicSearch =
+        searchFirstCardMs(*window, navigation, frames, QStringLiteral("الرحمن"));
+
     std::printf("floor_first_frame_ms: %.1f ms\n", floorFirstFrame);
     std::printf("ui_first_card_ms: %.1f ms\n", firstCard);
     std::printf("chapter_open_ms: %.1f ms\n", median(openings));
     std::printf("chapter2_scroll_ms: %.1f ms\n", scrolled);
     std::printf("chapter2_rss_mib: %.1f MiB\n", residentMiB());
     std::printf("floor_rss_mib: %.1f MiB\n", floorRss);
+    std::printf("search_first_card_ms: %.1f ms\n", chineseSearch);
+    std::printf("search_arabic_first_card_ms: %.1f ms\n", arabicSearch);
+    std::printf("search_longest_frame_ms: %.1f ms\n", frames.longestMs());
     return 0;
 }

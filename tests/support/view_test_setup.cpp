@@ -1,7 +1,9 @@
 #include "view_test_setup.h"
 
-#include "core/platform/audio_player.h"
 #include "app_providers.h"
+#include "core/async/detached_task.h"
+#include "core/platform/audio_player.h"
+#include "core/services/database_service.h"
 #include "core/services/dio_service.h"
 #include "core/utils/platform_service.h"
 #include "fake_audio_player.h"
@@ -18,11 +20,21 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QSemaphore>
 
 namespace velarin::testing {
 namespace {
 const QString notePath = QStringLiteral("/api/note");
+
+// Keeps the database worker busy until `gate` is released.
+QCoro::Task<> occupy(DatabaseWorker &worker, std::shared_ptr<QSemaphore> gate) {
+    std::function<bool(SqliteConnection &)> waitForTheGate = [gate](SqliteConnection &) {
+        gate->acquire();
+        return true;
+    };
+    co_await worker.withConnection(waitForTheGate);
 }
+} // namespace
 
 ViewTestApp::ViewTestApp(Content content)
     : m_app(std::make_unique<RecordedApp>(content)), m_backend(std::make_unique<TestHttpServer>()) {
@@ -41,7 +53,9 @@ ViewTestApp::ViewTestApp(Content content)
     answerNotesWith(200, QStringLiteral("{}"));
 }
 
-ViewTestApp::~ViewTestApp() = default;
+ViewTestApp::~ViewTestApp() {
+    releaseDatabase(); // or the worker, waiting at the gate, could never end
+}
 
 ProviderContainer &ViewTestApp::container() {
     return m_app->container();
@@ -101,6 +115,24 @@ void ViewTestApp::holdRangeAnswersTo(const QString &operation) {
 
 void ViewTestApp::releaseRangeAnswers() {
     m_app->ranges().release();
+}
+
+void ViewTestApp::failRangeAnswersTo(const QString &operation) {
+    m_app->ranges().failAnswersTo(operation);
+}
+
+void ViewTestApp::holdDatabase() {
+    if (m_databaseGate)
+        return;
+    m_databaseGate = std::make_shared<QSemaphore>();
+    startDetached(occupy(container().read(databaseServiceProvider).worker(), m_databaseGate),
+                  QStringLiteral("Holding the database"));
+}
+
+void ViewTestApp::releaseDatabase() {
+    if (m_databaseGate)
+        m_databaseGate->release();
+    m_databaseGate.reset();
 }
 
 void ViewTestApp::finishCurrentVerse() {

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QQmlEngine;
+class QSemaphore;
 
 namespace velarin {
 class ProviderContainer;
@@ -54,6 +55,12 @@ public:
     // releaseRangeAnswers().
     Q_INVOKABLE void holdRangeAnswersTo(const QString &operation);
     Q_INVOKABLE void releaseRangeAnswers();
+    // Answers of the range repository to `operation` ("search") fail from now on.
+    Q_INVOKABLE void failRangeAnswersTo(const QString &operation);
+    // The database worker takes no statement until releaseDatabase(): those asked for meanwhile
+    // wait their turn, as behind a slow one.
+    Q_INVOKABLE void holdDatabase();
+    Q_INVOKABLE void releaseDatabase();
     // The scripted player reports that the current verse's file has ended.
     Q_INVOKABLE void finishCurrentVerse();
     // The scripted player reports that it is playing, or that it has paused.
@@ -68,10 +75,11 @@ private:
     std::unique_ptr<TestHttpServer> m_backend;
     RecordingPlatformService *m_platform = nullptr;
     FakeAudioPlayer *m_player = nullptr;
+    std::shared_ptr<QSemaphore> m_databaseGate;
 };
 
 // The set-up of every Qt Quick Test of views: fonts, the module's import path and a fresh
-// installation over the shipped content for each test file.
+// installation for each test file, over the shipped content unless told otherwise.
 class ViewTestSetup : public QObject {
     Q_OBJECT
 public:
@@ -85,6 +93,14 @@ public slots:
 private:
     Content m_content;
     std::unique_ptr<ViewTestApp> m_app;
+};
+
+// The same over the small SQL fixture (tests/fixtures/content.sql), for views whose tests need
+// known content.
+class FixtureViewTestSetup : public ViewTestSetup {
+    Q_OBJECT
+public:
+    FixtureViewTestSetup() : ViewTestSetup(Content::Fixture) {}
 };
 
 } // namespace velarin::testing

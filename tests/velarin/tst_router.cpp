@@ -21,6 +21,11 @@ private slots:
                                  << "chapterNumber" << QVariant(qint64(2)) << Transition::None;
         QTest::newRow("range") << "/range" << QVariant(qint64(15)) << "RangeNavigatorScreen.qml"
                                << "rangeId" << QVariant(qint64(15)) << Transition::Platform;
+        QTest::newRow("search") << "/search" << QVariant("真主") << "SearchScreen.qml"
+                                << "query" << QVariant("真主") << Transition::FullScreenDialog;
+        QTest::newRow("search, two spaces")
+            << "/search" << QVariant("  ") << "SearchScreen.qml"
+            << "query" << QVariant("  ") << Transition::FullScreenDialog;
         QTest::newRow("unknown") << "/nowhere" << QVariant(3) << "NoRouteScreen.qml"
                                  << "routeName" << QVariant("/nowhere") << Transition::Platform;
     }

@@ -80,6 +80,53 @@ TestCase {
         compare(navigator().currentItem.child.chapterNumber, 3);
     }
 
+    // Follows `page` and `below` frame by frame until the navigator rests: the largest offsets
+    // of `page` and whether `below` ever left its place.
+    function followTransition(page, below) {
+        const seen = { x: 0, y: 0, belowMoved: false };
+        tryVerify(() => {
+            if (!navigator().busy)
+                return true; // a popped page is gone by now
+            seen.x = Math.max(seen.x, Math.abs(page.x));
+            seen.y = Math.max(seen.y, page.y);
+            seen.belowMoved = seen.belowMoved || below.x !== 0 || below.opacity !== 1;
+            return false;
+        });
+        return seen;
+    }
+
+    // The search page is a full-screen dialog: it rises over the page it covers, which stays in
+    // place, and sinks back on Back. Other pages slide in from the side.
+    function test_searchRisesFromBelowOtherPagesSlideIn_data() {
+        return [
+            { tag: "search", name: "/search", argument: "abc", rises: true },
+            { tag: "range", name: "/range", argument: 2, rises: false },
+        ];
+    }
+    function test_searchRisesFromBelowOtherPagesSlideIn(data) {
+        const below = navigator().currentItem;
+        AppProviders.navigation.pushNamed(data.name, data.argument);
+        const page = navigator().currentItem;
+        compare(page.route.name, data.name);
+        verify(navigator().busy, "the page animates in");
+        const pushed = followTransition(page, below);
+        compare(pushed.y > 0, data.rises, "rises from below");
+        compare(pushed.x > 0, !data.rises, "slides in from the side");
+        compare(pushed.belowMoved, !data.rises, "the covered page stays under a dialog");
+        compare(page.y, 0);
+        compare(page.x, 0);
+
+        currentBar().backRequested();
+        verify(navigator().busy, "the page animates out");
+        const popped = followTransition(page, below);
+        compare(popped.y > 0, data.rises, "sinks back");
+        compare(popped.x > 0, !data.rises, "slides out to the side");
+        compare(popped.belowMoved, !data.rises);
+        compare(navigator().currentItem, below);
+        compare(below.x, 0);
+        compare(below.opacity, 1);
+    }
+
     function test_aSecondToastReplacesTheFirst() {
         const host = createTemporaryObject(toastHost, testCase);
         AppProviders.context.showToast("first");

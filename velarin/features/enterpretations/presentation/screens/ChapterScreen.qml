@@ -13,13 +13,12 @@ Item {
     property Component rangeCard: Component {
         RangeDetails {
             required range
-            width: cards.width
+            width: list.cards.width
         }
     }
     readonly property alias list: list
     readonly property bool started: d.started
 
-    readonly property real loadAheadDistance: 600
     readonly property int lastChapter: 114
 
     QtObject {
@@ -30,24 +29,6 @@ Item {
     ChapterWatch {
         id: watch
         chapterNumber: screen.chapterNumber
-    }
-
-    // Asks for the next range when the view is within loadAheadDistance of the end of the list.
-    // Besides scrolling, a change of the list's or the view's height runs it too, so a list too
-    // short to scroll still reaches its end.
-    function loadMoreIfNearTheEnd() {
-        if (!d.started || !watch.holder || !list.visible)
-            return;
-        const state = watch.state;
-        if (state.isEnd || state.rangesLoading)
-            return;
-        // Measure the cards that have arrived, not the layout of the last frame.
-        cards.forceLayout();
-        column.forceLayout();
-        const maxOffset = Math.max(0, list.contentHeight - list.height);
-        if (list.contentY - list.originY < maxOffset - screen.loadAheadDistance)
-            return;
-        watch.holder.requestNextRange();
     }
 
     // Runs once the first frame is up: mark the chapter in the drawer, fetch its first range.
@@ -67,85 +48,53 @@ Item {
         visible: watch.state.loading
     }
 
-    Flickable {
+    RangeCardList {
         id: list
         objectName: "chapterList"
         anchors.fill: parent
         visible: !watch.state.loading
-        contentWidth: width
-        contentHeight: column.height + 2 * 20
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        holder: watch.holder
+        isEnd: watch.state.isEnd
+        requesting: watch.state.rangesLoading
+        active: d.started
+        rangeCard: screen.rangeCard
+        onMoreWanted: watch.holder.requestNextRange()
 
-        // Once per pass of the event loop, after the change has settled.
-        onContentYChanged: Qt.callLater(screen.loadMoreIfNearTheEnd)
-        onContentHeightChanged: Qt.callLater(screen.loadMoreIfNearTheEnd)
-        onHeightChanged: Qt.callLater(screen.loadMoreIfNearTheEnd)
-        onVisibleChanged: Qt.callLater(screen.loadMoreIfNearTheEnd)
-
-        Column {
-            id: column
-            x: 20
-            y: 20
-            width: list.width - 2 * 20
-
+        header: [
             ChapterInformation {
                 width: parent.width
                 introduction: watch.state.chapterIntroduction
-            }
-            Item { width: 1; height: 20 }
+            },
+            Item { width: 1; height: 20 },
             CustomSearchInput {
                 objectName: "chapterGoToVerse"
                 width: parent.width
                 chapter: watch.state.chapter
-            }
+            },
             Item { width: 1; height: 20 }
+        ]
 
-            Column {
-                id: cards
-                objectName: "rangeCards"
-                width: parent.width
-                spacing: 16
-                bottomPadding: repeater.count > 0 ? 16 : 0
+        footer: Row {
+            objectName: "chapterArrows"
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 50
+            visible: watch.state.isEnd
 
-                Repeater {
-                    id: repeater
-                    model: RangeListModel {
-                        source: watch.holder
-                    }
-                    delegate: screen.rangeCard
-                }
+            IconButton {
+                objectName: "previousChapterButton"
+                iconName: "arrow_back"
+                tooltip: AppProviders.localization.text("Previous_chapter")
+                enabled: screen.chapterNumber >= 2
+                onClicked: AppProviders.navigation.pushNamedAndRemoveAll(
+                               "/chapter", screen.chapterNumber - 1)
             }
-
-            DotsLoading {
-                objectName: "moreLoading"
-                anchors.horizontalCenter: parent.horizontalCenter
-                size: 30
-                visible: !watch.state.isEnd
-            }
-
-            Row {
-                objectName: "chapterArrows"
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 50
-                visible: watch.state.isEnd
-
-                IconButton {
-                    objectName: "previousChapterButton"
-                    iconName: "arrow_back"
-                    tooltip: AppProviders.localization.text("Previous_chapter")
-                    enabled: screen.chapterNumber >= 2
-                    onClicked: AppProviders.navigation.pushNamedAndRemoveAll(
-                                   "/chapter", screen.chapterNumber - 1)
-                }
-                IconButton {
-                    objectName: "nextChapterButton"
-                    iconName: "arrow_forward"
-                    tooltip: AppProviders.localization.text("Next_chapter")
-                    enabled: screen.chapterNumber <= screen.lastChapter - 1
-                    onClicked: AppProviders.navigation.pushNamedAndRemoveAll(
-                                   "/chapter", screen.chapterNumber + 1)
-                }
+            IconButton {
+                objectName: "nextChapterButton"
+                iconName: "arrow_forward"
+                tooltip: AppProviders.localization.text("Next_chapter")
+                enabled: screen.chapterNumber <= screen.lastChapter - 1
+                onClicked: AppProviders.navigation.pushNamedAndRemoveAll(
+                               "/chapter", screen.chapterNumber + 1)
             }
         }
     }

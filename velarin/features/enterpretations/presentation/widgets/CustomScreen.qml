@@ -20,7 +20,7 @@ Page {
         id: appBar
         title: AppProviders.localization.text("Quran_tafsir")
         canGoBack: screen.StackView.index > 0
-        onBackRequested: screen.StackView.view.pop()
+        onBackRequested: screen.StackView.view.goBack()
     }
 
     Loader {

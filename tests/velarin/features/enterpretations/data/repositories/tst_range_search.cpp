@@ -8,11 +8,25 @@
 using namespace velarin;
 using namespace velarin::testing;
 
+namespace {
+
+// tests/fixtures/content.sql with quote characters and a backslash in the Chinese meaning of
+// range 23, so that a query holding them has something to find.
+std::unique_ptr<TemporaryApp> fixtureWithQuotedMeaning() {
+    auto app = appWithContentFixture();
+    executeSql(app->documentPath(QStringLiteral("main.db")),
+               QStringLiteral("UPDATE \"language_range\" SET \"total_ayas_meaning\" = "
+                              "'他说：''光'' \"明\" \\路' WHERE \"id\" = 6;"));
+    return app;
+}
+
+} // namespace
+
 // Full-text search over tests/fixtures/content.sql.
 class TestRangeSearch : public QObject {
     Q_OBJECT
 
-    const std::unique_ptr<TemporaryApp> m_app = appWithContentFixture();
+    const std::unique_ptr<TemporaryApp> m_app = fixtureWithQuotedMeaning();
     RangeRepository &m_ranges = m_app->container().read(rangeRepositoryProvider);
 
 private slots:
@@ -44,6 +58,19 @@ private slots:
         QTest::newRow("_ is a wildcard") << QStringLiteral("光_") << QList<qint64>{23};
         QTest::newRow("quotes are text, not SQL")
             << QStringLiteral("x' OR '1'='1") << QList<qint64>{};
+        QTest::newRow("a closing quote and a comment")
+            << QStringLiteral("光\"); DROP TABLE \"ayas\"; --") << QList<qint64>{};
+        QTest::newRow("single quotes") << QStringLiteral("'光'") << QList<qint64>{23};
+        QTest::newRow("double quote") << QStringLiteral("\"明\"") << QList<qint64>{23};
+        QTest::newRow("backslash") << QStringLiteral("\\路") << QList<qint64>{23};
+        QTest::newRow("every quote at once")
+            << QStringLiteral("'光' \"明\" \\路") << QList<qint64>{23};
+        QTest::newRow("a backslash escapes no wildcard")
+            << QStringLiteral("\\%") << QList<qint64>{23};
+        QTest::newRow("10 000 Chinese characters")
+            << QString(10000, QChar(u'光')) << QList<qint64>{};
+        QTest::newRow("10 000 Arabic letters with marks")
+            << QStringLiteral("رَ").repeated(5000) << QList<qint64>{};
         QTest::newRow("no match") << QStringLiteral("不存在的词") << QList<qint64>{};
     }
 

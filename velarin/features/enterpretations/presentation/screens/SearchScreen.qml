@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import Velarin
+
+// The results of one search text: a bar with the number of matching ranges, then the matching
+// ranges as cards, one more fetched whenever the reader comes within 600 px of the end of the
+// list, until the search has none left. The first match and the count come without scrolling:
+// the search starts when the screen first watches its text.
+Item {
+    id: screen
+
+    required property string query
+    // The card of one range: gets the range's view map as its required property `range`.
+    property Component rangeCard: Component {
+        RangeDetails {
+            required range
+            width: list.cards.width
+        }
+    }
+    readonly property alias list: list
+
+    SearchWatch {
+        id: watch
+        query: screen.query
+    }
+
+    RangeCardList {
+        id: list
+        objectName: "searchList"
+        anchors.fill: parent
+        holder: watch.holder
+        isEnd: watch.state.isEnd
+        requesting: watch.state.rangesLoading
+        rangeCard: screen.rangeCard
+        onMoreWanted: watch.holder.requestMore()
+
+        header: [
+            Rectangle {
+                objectName: "searchResultsBar"
+                width: parent.width
+                height: title.height + 2 * 12
+                radius: 10
+                color: Theme.barColor
+
+                Text {
+                    id: title
+                    objectName: "searchResultsTitle"
+                    anchors {
+                        left: parent.left
+                        leftMargin: 16
+                        right: count.left
+                        rightMargin: 16
+                        verticalCenter: parent.verticalCenter
+                    }
+                    text: AppProviders.localization.text("Search_results")
+                    color: "white"
+                    font.pixelSize: Theme.bodyMedium.pixelSize
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: Math.round(1.2 * Theme.bodyMedium.pixelSize)
+                    elide: Text.ElideRight
+                }
+
+                Text {
+                    id: count
+                    objectName: "searchResultCount"
+                    anchors {
+                        right: parent.right
+                        rightMargin: 16
+                        verticalCenter: parent.verticalCenter
+                    }
+                    text: watch.state.count.toString()
+                    color: "white"
+                    font.pixelSize: Theme.bodyMedium.pixelSize
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: Math.round(1.2 * Theme.bodyMedium.pixelSize)
+                }
+            },
+            Item { width: 1; height: 20 }
+        ]
+    }
+}

@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Controls
+import Velarin
+
+// A scrolling list of a holder's ranges as cards, 20 px in from every side: the `header` items,
+// one card per range that has arrived (each followed by 16 px), the loading dots while more may
+// come, then the `footer` items. Whenever the reader is within 600 px of the end it signals
+// `moreWanted`; a change of the list's or the view's height checks too, so a list too short to
+// scroll still reaches its end. Nothing is wanted once `isEnd` is true.
+Flickable {
+    id: list
+
+    // The holder whose ranges the cards show: a ChapterProvider or a SearchProvider.
+    property QtObject holder: null
+    // The holder's last request returned no range / a request is in flight.
+    property bool isEnd: false
+    property bool requesting: false
+    // False until the screen wants ranges.
+    property bool active: true
+    // The card of one range: gets the range's view map as its required property `range`.
+    property Component rangeCard
+    property alias header: headerItems.data
+    property alias footer: footerItems.data
+    readonly property alias cards: cards
+
+    readonly property real loadAheadDistance: 600
+    readonly property real margin: 20
+
+    signal moreWanted()
+
+    function wantMoreIfNearTheEnd() {
+        if (!active || !holder || !visible || isEnd || requesting)
+            return;
+        // Measure the cards that have arrived, not the layout of the last frame.
+        headerItems.forceLayout();
+        cards.forceLayout();
+        footerItems.forceLayout();
+        column.forceLayout();
+        const maxOffset = Math.max(0, contentHeight - height);
+        if (contentY - originY < maxOffset - loadAheadDistance)
+            return;
+        moreWanted();
+    }
+
+    contentWidth: width
+    contentHeight: column.height + 2 * margin
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar {}
+
+    // Once per pass of the event loop, after the change has settled.
+    onContentYChanged: Qt.callLater(wantMoreIfNearTheEnd)
+    onContentHeightChanged: Qt.callLater(wantMoreIfNearTheEnd)
+    onHeightChanged: Qt.callLater(wantMoreIfNearTheEnd)
+    onVisibleChanged: Qt.callLater(wantMoreIfNearTheEnd)
+
+    Column {
+        id: column
+        x: list.margin
+        y: list.margin
+        width: list.width - 2 * list.margin
+
+        Column {
+            id: headerItems
+            width: parent.width
+        }
+
+        Column {
+            id: cards
+            objectName: "rangeCards"
+            width: parent.width
+            spacing: 16
+            bottomPadding: repeater.count > 0 ? 16 : 0
+
+            Repeater {
+                id: repeater
+                model: RangeListModel {
+                    source: list.holder
+                }
+                delegate: list.rangeCard
+            }
+        }
+
+        DotsLoading {
+            objectName: "moreLoading"
+            anchors.horizontalCenter: parent.horizontalCenter
+            size: 30
+            visible: !list.isEnd
+        }
+
+        Column {
+            id: footerItems
+            width: parent.width
+        }
+    }
+}
