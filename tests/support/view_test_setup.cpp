@@ -1,8 +1,10 @@
 #include "view_test_setup.h"
 
+#include "await_task.h"
 #include "core/platform/audio_player.h"
 #include "core/providers/app_providers.h"
 #include "core/services/dio_service.h"
+#include "core/services/storage_service.h"
 #include "core/utils/platform_service.h"
 #include "fake_audio_player.h"
 #include "features/enterpretations/presentation/providers/audio_player_provider.h"
@@ -118,6 +120,10 @@ void ViewTestApp::answerNotesWith(int status, const QString &body) {
 void ViewTestApp::stallNotes() {
     m_backend->serve(notePath,
                      TestReply::json("{}").withFault(TestReply::Fault::StallBeforeHeaders));
+}
+
+void ViewTestApp::storeSetting(const QString &key, const QString &text) {
+    awaitTask(m_app->container().read(storageServiceProvider).write(key, text));
 }
 
 void ViewTestSetup::applicationAvailable() {
