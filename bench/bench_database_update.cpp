@@ -82,10 +82,9 @@ void benchmarkValidation(const QTemporaryDir &folder) {
     ProviderContainer container;
     container.overrideWith(pathServiceProvider,
                            std::make_unique<PathService>(folder.path(), QStringLiteral(":/")));
-    QStringList tables;
-    for (const TableDescriptor *table : container.read(databaseServiceProvider).allSchemaEntities())
-        tables << table->aliasedName();
-    const DatabaseFileValidator validator(tables, DatabaseService::schemaVersion);
+    const DatabaseFileValidator validator(
+        container.read(databaseServiceProvider).allSchemaEntities(),
+        DatabaseService::schemaVersion);
 
     QList<qint64> runs;
     for (int run = 0; run < 7; ++run) {

@@ -1,6 +1,11 @@
 // Times each content-access operation end to end (event loop, database worker, models) against
 // the same SQL run through the SQLite C API on the calling thread, on the shipped database.
-// Prints the median of each, their ratio, and finally the worst ratio. Run a release build by hand.
+// Prints the median of each, their ratio, and finally the worst ratio. Then sets the repositories
+// against what a trip to the worker must cost: `hop_us` is the worker round trip of a statement
+// that does nothing, `cv_pingpong_us` the floor of any such trip (two threads waking each other
+// through a condition variable), `event_loop_post_us` what handing an answer to an event loop
+// adds to that floor, and `worst_hop_ratio` the worst repository time over raw SQL time plus
+// `hop_us`, which is what mapping rows and the rest of the layer add. Run a release build by hand.
 
 #include "core/providers/provider_container.h"
 #include "core/services/database_service.h"
@@ -18,8 +23,11 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 using namespace velarin;
 using namespace velarin::bench;
@@ -59,9 +67,15 @@ void print(const QString &name, double value, const char *unit) {
     std::fflush(stdout);
 }
 
+// The medians of the two sides of a comparison.
+struct Medians {
+    double repository;
+    double raw;
+};
+
 // Alternates the two sides so that both meet the same caches; prints both medians and their
-// ratio, and returns the ratio.
-double compare(const Comparison &comparison) {
+// ratio, and returns the medians.
+Medians compare(const Comparison &comparison) {
     for (int warmUp = 0; warmUp < 3; ++warmUp) {
         comparison.repository();
         comparison.raw();
@@ -80,7 +94,7 @@ double compare(const Comparison &comparison) {
     print(comparison.name + QStringLiteral("_repository"), repository, "us");
     print(comparison.name + QStringLiteral("_raw"), raw, "us");
     print(comparison.name + QStringLiteral("_ratio"), repository / raw, "x");
-    return repository / raw;
+    return {repository, raw};
 }
 
 // What any trip to a worker thread and back to the event loop costs on this machine, without
@@ -101,6 +115,56 @@ double bareRoundTripMicroseconds() {
     QList<qint64> samples;
     for (int round = 0; round < 2000; ++round)
         samples.append(timeOnce(roundTrip));
+    return medianMicroseconds(samples);
+}
+
+// The floor of any trip to another thread and back: one thread wakes another through a condition
+// variable and sleeps until it is woken in turn. Each wakes the other after releasing the lock.
+double conditionVariablePingPongMicroseconds() {
+    std::mutex mutex;
+    std::condition_variable changed;
+    qint64 asked = 0;
+    qint64 answered = 0;
+    constexpr qint64 rounds = 2000;
+    std::thread partner([&] {
+        for (qint64 round = 1; round <= rounds; ++round) {
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return asked == round; });
+                answered = round;
+            }
+            changed.notify_one();
+        }
+    });
+    QList<qint64> samples;
+    for (qint64 round = 1; round <= rounds; ++round) {
+        samples.append(timeOnce([&] {
+            {
+                std::lock_guard lock(mutex);
+                asked = round;
+            }
+            changed.notify_one();
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return answered == round; });
+        }));
+    }
+    partner.join();
+    return medianMicroseconds(samples);
+}
+
+// The other part of any answer to the event loop: an event posted to the thread's own loop and
+// handled there, with no other thread involved.
+double eventLoopPostMicroseconds() {
+    QObject receiver;
+    const Run postAndHandle = [&] {
+        QEventLoop loop;
+        QMetaObject::invokeMethod(
+            &receiver, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+        loop.exec();
+    };
+    QList<qint64> samples;
+    for (int round = 0; round < 2000; ++round)
+        samples.append(timeOnce(postAndHandle));
     return medianMicroseconds(samples);
 }
 
@@ -216,10 +280,21 @@ int main(int argc, char *argv[]) {
     ContentAccessBenchmark benchmark(container, raw);
 
     print(QStringLiteral("thread_round_trip_bare"), bareRoundTripMicroseconds(), "us");
-    compare(benchmark.threadHop());
+    const Medians trivial = compare(benchmark.threadHop());
+    const double hop = trivial.repository - trivial.raw;
     double worstRatio = 0;
-    for (const Comparison &operation : benchmark.operations())
-        worstRatio = std::max(worstRatio, compare(operation));
+    double worstHopRatio = 0;
+    for (const Comparison &operation : benchmark.operations()) {
+        const Medians medians = compare(operation);
+        worstRatio = std::max(worstRatio, medians.repository / medians.raw);
+        const double hopRatio = medians.repository / (medians.raw + hop);
+        print(operation.name + QStringLiteral("_hop_ratio"), hopRatio, "x");
+        worstHopRatio = std::max(worstHopRatio, hopRatio);
+    }
     print(QStringLiteral("worst_ratio"), worstRatio, "x");
+    print(QStringLiteral("hop_us"), hop, "us");
+    print(QStringLiteral("cv_pingpong_us"), conditionVariablePingPongMicroseconds(), "us");
+    print(QStringLiteral("event_loop_post_us"), eventLoopPostMicroseconds(), "us");
+    print(QStringLiteral("worst_hop_ratio"), worstHopRatio, "x");
     return 0;
 }

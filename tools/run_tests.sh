@@ -1,15 +1,33 @@
 #!/bin/sh
-# Builds the reader with its tests and runs every test through CTest. Every outside address
-# points at a closed port on loopback, so no test run ever reaches a real host.
+# Builds the reader with its tests and runs every test through CTest, then builds the tests again
+# with AddressSanitizer and UndefinedBehaviorSanitizer and runs the C++ and QML tests under them.
+# Every outside address points at a closed port on loopback, so no test run ever reaches a real
+# host.
 set -eu
 cd "$(dirname "$0")/.."
 closed=http://127.0.0.1:9
-cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DVELARIN_BACKEND_BASE_URL=$closed/api \
-    -DVELARIN_CONTENT_SITE_URL=$closed \
-    -DVELARIN_RECITATION_BASE_URL=$closed \
-    -DVELARIN_PUBLISHER_SITE_URL=$closed \
-    -DVELARIN_DEVELOPER_SITE_URL=$closed \
-    -DVELARIN_FACEBOOK_EVENTS_URL=$closed
+configure() { # build directory, extra CMake arguments...
+    dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja \
+        -DVELARIN_BACKEND_BASE_URL=$closed/api \
+        -DVELARIN_CONTENT_SITE_URL=$closed \
+        -DVELARIN_RECITATION_BASE_URL=$closed \
+        -DVELARIN_PUBLISHER_SITE_URL=$closed \
+        -DVELARIN_DEVELOPER_SITE_URL=$closed \
+        -DVELARIN_FACEBOOK_EVENTS_URL=$closed \
+        "$@"
+}
+
+configure build-tests -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-tests
 ctest --test-dir build-tests --output-on-failure --timeout 300
+
+# The real-audio and end-to-end tests stay in the build above: GStreamer and the X server's
+# libraries are not built with the sanitizers and only add noise under them.
+configure build-sanitizers -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 \
+    -DVELARIN_SANITIZERS=address,undefined -DVELARIN_BUILD_BENCHMARKS=OFF
+cmake --build build-sanitizers
+ASAN_OPTIONS=detect_leaks=0:strict_init_order=1:detect_stack_use_after_return=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-sanitizers --output-on-failure --timeout 600 -LE 'e2e|real_audio'

@@ -7,9 +7,19 @@
 #include "core/services/storage_service.h"
 
 #include <QCoro/QCoroTimer>
+#include <QDebug>
 #include <QTimer>
 
+#include <exception>
+
 namespace velarin {
+namespace {
+
+void logStartUpFailure(const char *what) {
+    qWarning().noquote() << "Start-up failed, starting the UI anyway:" << what;
+}
+
+} // namespace
 
 QCoro::Task<> Loader::initialize() {
     // A precise timer: a coarse one may fire up to 5 % early, and the UI must never start early.
@@ -22,6 +32,17 @@ QCoro::Task<> Loader::initialize() {
     co_await m_container.read(storageServiceProvider).initialize();
     co_await m_container.read(databaseServiceProvider).initialize();
     co_await m_container.read(facebookAnalyticsServiceProvider).initialize();
+}
+
+QCoro::Task<> startUiAfter(QCoro::Task<> startUp, std::function<void()> startUi) {
+    try {
+        co_await startUp;
+    } catch (const std::exception &error) {
+        logStartUpFailure(error.what());
+    } catch (...) {
+        logStartUpFailure("unknown error");
+    }
+    startUi();
 }
 
 } // namespace velarin

@@ -3,6 +3,7 @@
 #include <QCoro/QCoroTask>
 
 #include <chrono>
+#include <functional>
 
 namespace velarin {
 
@@ -23,5 +24,9 @@ private:
     ProviderContainer &m_container;
     std::chrono::milliseconds m_pause;
 };
+
+// Waits for `startUp`, then calls `startUi`. A failed step leaves its service in its earlier
+// state, so the UI starts all the same; the failure is written to the log.
+QCoro::Task<> startUiAfter(QCoro::Task<> startUp, std::function<void()> startUi);
 
 } // namespace velarin

@@ -1,5 +1,5 @@
+#include "app_providers.h"
 #include "core/platform/window_manager.h"
-#include "core/providers/app_providers.h"
 #include "core/providers/provider_container.h"
 #include "loader.h"
 #include "themes/app_fonts.h"
@@ -42,7 +42,7 @@ int main(int argc, char *argv[]) {
     QCoro::connect(windowManager.prepareAndShow(), &app, [] {});
 
     Loader loader(container);
-    QCoro::connect(loader.initialize(), &app,
-                   [&engine] { AppProviders::create(&engine, &engine)->setStarted(); });
+    const auto startUi = [&engine] { AppProviders::create(&engine, &engine)->setStarted(); };
+    QCoro::connect(startUiAfter(loader.initialize(), startUi), &app, [] {});
     return QGuiApplication::exec();
 }

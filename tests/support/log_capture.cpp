@@ -15,6 +15,14 @@ void capture(QtMsgType, const QMessageLogContext &, const QString &message) {
 
 } // namespace
 
+QRegularExpression logLineWith(const QStringList &keyWords) {
+    QStringList parts;
+    for (const QString &word : keyWords)
+        parts << QStringLiteral("(?<!\\w)") + QRegularExpression::escape(word) +
+                     QStringLiteral("(?!\\w)");
+    return QRegularExpression(parts.join(QStringLiteral(".*")));
+}
+
 LogCapture::LogCapture() {
     QMutexLocker lock(&linesMutex);
     capturedLines.clear();

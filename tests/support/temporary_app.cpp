@@ -1,5 +1,6 @@
 #include "temporary_app.h"
 
+#include "core/platform/facebook_app_events_plugin.h"
 #include "core/services/dio_service.h"
 #include "core/services/path_service.h"
 
@@ -22,6 +23,9 @@ void TemporaryApp::makeContainer() {
                               std::make_unique<PathService>(m_directory.path(), m_assetRoot));
     m_container->overrideWith(
         dioServiceProvider, std::make_unique<DioService>(QStringLiteral("http://127.0.0.1:9/api")));
+    m_container->overrideWith(
+        facebookAppEventsChannelProvider,
+        std::make_unique<MethodChannel>(QString::fromLatin1(FacebookAppEventsPlugin::channelName)));
 }
 
 void TemporaryApp::restart() {

@@ -11,14 +11,14 @@ namespace velarin::testing {
 
 // A provider container whose documents directory is a fresh temporary folder, so each test
 // starts like a first installation. Its backend is a closed port on loopback until a test
-// puts its own server in place (overrideWith before the first read): no test reaches a real host.
+// puts its own server in place (overrideWith before the first read), and its analytics channel
+// has no plug-in whatever account the build holds: no test reaches a real host.
 class TemporaryApp {
 public:
     // `assetRoot` is where bundled assets are read from; the compiled-in assets by default.
     explicit TemporaryApp(const QString &assetRoot = QStringLiteral(":/"));
 
     ProviderContainer &container() { return *m_container; }
-    QString documentsDirectory() const { return m_directory.path(); }
     QString documentPath(const QString &relativePath) const;
 
     // Writes "main.db" into the documents directory from an SQL script.

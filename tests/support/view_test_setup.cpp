@@ -2,7 +2,7 @@
 
 #include "await_task.h"
 #include "core/platform/audio_player.h"
-#include "core/providers/app_providers.h"
+#include "app_providers.h"
 #include "core/services/dio_service.h"
 #include "core/services/storage_service.h"
 #include "core/utils/platform_service.h"

@@ -1,10 +1,13 @@
+#include "core/errors/app_errors.h"
 #include "core/services/localization_service.h"
 #include "core/services/storage_service.h"
 #include "loader.h"
 #include "support/await_task.h"
+#include "support/log_capture.h"
 #include "support/temporary_app.h"
 
 #include <QCoro/QCoroTask>
+#include <QCoro/QCoroTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
@@ -12,7 +15,26 @@
 using namespace velarin;
 using velarin::testing::awaitTask;
 using namespace std::chrono_literals;
+using velarin::testing::LogCapture;
 using velarin::testing::TemporaryApp;
+
+namespace {
+
+enum class Outcome { Succeeds, FailsWithAnError, FailsWithANonStandardException };
+
+// A start-up step of a service that answers after a wait, as the real ones do, with `outcome`.
+QCoro::Task<> serviceStep(Outcome outcome, bool &finished) {
+    co_await QCoro::sleepFor(10ms);
+    finished = true;
+    if (outcome == Outcome::FailsWithAnError)
+        throw DatabaseError(QStringLiteral("settings store unreadable"));
+    if (outcome == Outcome::FailsWithANonStandardException)
+        throw 42;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Outcome)
 
 class TestLoader : public QObject {
     Q_OBJECT
@@ -29,6 +51,14 @@ private slots:
                  "古兰经注释");
     }
 
+    void aTestStartPostsNoAnalytics() {
+        LogCapture log;
+        TemporaryApp app;
+        Loader loader(app.container(), 0ms);
+        awaitTask(loader.initialize());
+        QVERIFY(log.contains("Failed to initialize Facebook App Events: No implementation found"));
+    }
+
     void nothingStartsBeforeTheFixedPause() {
         TemporaryApp app;
         Loader loader(app.container());
@@ -41,6 +71,30 @@ private slots:
         QVERIFY(!QFile::exists(app.documentPath(QStringLiteral("main.db"))));
         QTRY_VERIFY_WITH_TIMEOUT(finished, 10000);
         QVERIFY(clock.elapsed() >= Loader::startupPause.count());
+    }
+
+    void theUiStartsOnceTheStepsEndEvenWhenOneFails_data() {
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<QStringList>("logLines");
+        QTest::newRow("steps succeed") << Outcome::Succeeds << QStringList();
+        QTest::newRow("a service throws")
+            << Outcome::FailsWithAnError
+            << QStringList{"Start-up failed, starting the UI anyway: settings store unreadable"};
+        QTest::newRow("a service throws something unknown")
+            << Outcome::FailsWithANonStandardException
+            << QStringList{"Start-up failed, starting the UI anyway: unknown error"};
+    }
+
+    void theUiStartsOnceTheStepsEndEvenWhenOneFails() {
+        QFETCH(Outcome, outcome);
+        QFETCH(QStringList, logLines);
+        LogCapture log;
+        bool stepFinished = false;
+        QList<bool> startsAfterTheStep;
+        awaitTask(startUiAfter(serviceStep(outcome, stepFinished),
+                               [&] { startsAfterTheStep << stepFinished; }));
+        QCOMPARE(startsAfterTheStep, QList<bool>{true});
+        QCOMPARE(log.lines(), logLines);
     }
 };
 

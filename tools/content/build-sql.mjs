@@ -55,7 +55,9 @@ function check(condition, message) {
 }
 
 // Harakat, Quranic annotation marks, superscript alef and tatweel are
-// dropped; alef wasla becomes a plain alef.
+// dropped; alef wasla becomes a plain alef. The reader folds a search query
+// by the same rule (Helpers::foldForSearch); tst_shipped_content checks that
+// both agree on every verse.
 const DIACRITICS = /[\u0610-\u061A\u064B-\u065F\u0670\u06D6-\u06ED\u0640]/gu;
 function cleanArabic(text) {
   return text.replace(DIACRITICS, "").replace(/\u0671/gu, "\u0627");
@@ -225,7 +227,7 @@ function build() {
     const verses = zh[range.sura - 1].verses.slice(range.from - 1, range.to);
     check(verses.length === range.to - range.from + 1, `range ${range.id} verses`);
     const translation = verses
-      .map((v) => `(${v.id}) ${v.translation.replace(/\s+/gu, " ").trim()}`)
+      .map((v) => `(${v.id}) ${v.translation.trim()}`)
       .join(LINE_SEPARATOR);
     const subject = `第${range.sura}章 ${zhNames.get(range.sura)} ${verseSpan(range.from, range.to)}`;
     out.push(

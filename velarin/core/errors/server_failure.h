@@ -20,8 +20,6 @@ public:
     // "ServerFailure(message: …, code: …, status: …)", an absent status written as null.
     QString toString() const;
 
-    bool operator==(const ServerFailure &other) const = default;
-
 private:
     std::optional<int> m_status;
     QString m_message;

@@ -61,6 +61,7 @@ HttpResponse HttpClient::finishedResponse(QNetworkReply &reply) {
     HttpResponse response;
     response.status = statusOf(reply);
     response.headers = reply.rawHeaderPairs();
+    // The status alone decides success: a body that does not decode arrives as text.
     response.body = decodeBody(finalContentType(reply), reply.readAll());
     if (!response.isSuccess())
         throw RequestError(

@@ -1,7 +1,5 @@
 #include "http_response.h"
 
-#include "request_error.h"
-
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -10,11 +8,11 @@ namespace velarin {
 namespace {
 
 // Any JSON value, scalars included: parsed as the single element of an array.
-QJsonValue parseJsonValue(const QByteArray &bytes) {
+std::optional<QJsonValue> parseJsonValue(const QByteArray &bytes) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson('[' + bytes + ']', &error);
     if (error.error != QJsonParseError::NoError || document.array().size() != 1)
-        throw RequestError(QStringLiteral("Malformed JSON body: %1").arg(error.errorString()));
+        return std::nullopt;
     return document.array().first();
 }
 
@@ -33,8 +31,10 @@ bool isJsonContentType(const QByteArray &contentType) {
 
 std::variant<QString, QJsonValue> decodeBody(const QByteArray &contentType,
                                              const QByteArray &bytes) {
-    if (isJsonContentType(contentType) && !bytes.isEmpty())
-        return parseJsonValue(bytes);
+    if (isJsonContentType(contentType) && !bytes.isEmpty()) {
+        if (std::optional<QJsonValue> json = parseJsonValue(bytes))
+            return *std::move(json);
+    }
     return QString::fromUtf8(bytes);
 }
 

@@ -2,6 +2,8 @@
 
 #include "app_config.h"
 #include "core/network/form_fields.h"
+#include "core/providers/provider_container.h"
+#include "core/services/storage_service.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,22 +28,29 @@ QString flag(bool on) {
 
 } // namespace
 
+std::unique_ptr<MethodChannel> facebookAppEventsChannel(QString endpointBaseUrl,
+                                                        FacebookAppEventsPlugin::Account account,
+                                                        StorageService &storage) {
+    auto channel =
+        std::make_unique<MethodChannel>(QString::fromLatin1(FacebookAppEventsPlugin::channelName));
+    if (!account.appId.isEmpty() && !account.clientToken.isEmpty())
+        channel->setHandler(std::make_unique<FacebookAppEventsPlugin>(std::move(endpointBaseUrl),
+                                                                      std::move(account), storage));
+    return channel;
+}
+
 const ServiceProvider<MethodChannel> facebookAppEventsChannelProvider{
-    "facebookAppEventsChannelProvider", [](ProviderContainer &) {
-        auto channel = std::make_unique<MethodChannel>(
-            QString::fromLatin1(FacebookAppEventsPlugin::channelName));
-        const FacebookAppEventsPlugin::Account account{
-            QString::fromUtf8(config::facebookAppId),
-            QString::fromUtf8(config::facebookClientToken)};
-        if (!account.appId.isEmpty() && !account.clientToken.isEmpty())
-            channel->setHandler(std::make_unique<FacebookAppEventsPlugin>(
-                QString::fromUtf8(config::facebookEventsUrl), account));
-        return channel;
+    "facebookAppEventsChannelProvider", [](ProviderContainer &container) {
+        return facebookAppEventsChannel(QString::fromUtf8(config::facebookEventsUrl),
+                                        {QString::fromUtf8(config::facebookAppId),
+                                         QString::fromUtf8(config::facebookClientToken)},
+                                        container.read(storageServiceProvider));
     }};
 
-FacebookAppEventsPlugin::FacebookAppEventsPlugin(QString endpointBaseUrl, Account account)
+FacebookAppEventsPlugin::FacebookAppEventsPlugin(QString endpointBaseUrl, Account account,
+                                                 StorageService &storage)
     : m_endpointBaseUrl(std::move(endpointBaseUrl)), m_account(std::move(account)),
-      m_anonymousId(QStringLiteral("XZ") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
+      m_storage(storage) {}
 
 QCoro::Task<QVariant> FacebookAppEventsPlugin::handle(QString method, QVariantMap arguments) {
     if (method == QLatin1String("setAdvertiserTracking")) {
@@ -54,12 +63,13 @@ QCoro::Task<QVariant> FacebookAppEventsPlugin::handle(QString method, QVariantMa
 }
 
 QCoro::Task<QVariant> FacebookAppEventsPlugin::logEvent(const QVariantMap &arguments) {
+    const QString installation = co_await anonymousId();
     const FormFields fields{
         {QStringLiteral("event"), QStringLiteral("CUSTOM_APP_EVENTS")},
         {QStringLiteral("custom_events"), customEvents(arguments)},
         {QStringLiteral("advertiser_tracking_enabled"), flag(m_advertiserTracking)},
         {QStringLiteral("application_tracking_enabled"), flag(true)},
-        {QStringLiteral("anon_id"), m_anonymousId},
+        {QStringLiteral("anon_id"), installation},
         {QStringLiteral("access_token"),
          m_account.appId + QLatin1Char('|') + m_account.clientToken},
     };
@@ -69,6 +79,16 @@ QCoro::Task<QVariant> FacebookAppEventsPlugin::logEvent(const QVariantMap &argum
                         encodeFormFields(fields), "application/x-www-form-urlencoded"};
     co_await m_client.send(std::move(request));
     co_return QVariant();
+}
+
+QCoro::Task<QString> FacebookAppEventsPlugin::anonymousId() {
+    const QString key = anonymousIdKey();
+    if (std::optional<QString> stored = m_storage.read<QString>(key))
+        co_return *stored;
+    const QString created =
+        QStringLiteral("XZ") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    co_await m_storage.write(key, created);
+    co_return created;
 }
 
 } // namespace velarin

@@ -6,8 +6,12 @@
 
 namespace velarin {
 
+class StorageService;
+
 // The analytics plug-in: answers the app-events channel by posting events to the analytics web
 // endpoint for one application account. The client token travels only in the request body.
+// The installation's anonymous id is made once and kept in the settings, so that every start
+// after the first counts as the same installation.
 class FacebookAppEventsPlugin : public MethodCallHandler {
 public:
     static constexpr char channelName[] = "velarin/facebook_app_events";
@@ -17,7 +21,10 @@ public:
         QString clientToken;
     };
 
-    FacebookAppEventsPlugin(QString endpointBaseUrl, Account account);
+    static QString anonymousIdKey() { return QStringLiteral("analyticsAnonymousId"); }
+
+    // `storage` must be initialised before the first event.
+    FacebookAppEventsPlugin(QString endpointBaseUrl, Account account, StorageService &storage);
 
     // "setAdvertiserTracking" {"enabled", "collectId"} and "logEvent" {"name", optional
     // "parameters" and "_valueToSum"}.
@@ -25,16 +32,23 @@ public:
 
 private:
     QCoro::Task<QVariant> logEvent(const QVariantMap &arguments);
+    // The stored anonymous id, made and stored at the first event of an installation.
+    QCoro::Task<QString> anonymousId();
 
     QString m_endpointBaseUrl;
     Account m_account;
+    StorageService &m_storage;
     bool m_advertiserTracking = false;
-    QString m_anonymousId;
     HttpClient m_client;
 };
 
-// The channel the analytics service talks through. Its handler is the plug-in above when both
-// the application id and the client token are configured; otherwise it has none.
+// The app-events channel for `account`: answered by the plug-in above when both the application
+// id and the client token are set; otherwise it has no handler.
+std::unique_ptr<MethodChannel> facebookAppEventsChannel(QString endpointBaseUrl,
+                                                        FacebookAppEventsPlugin::Account account,
+                                                        StorageService &storage);
+
+// The channel the analytics service talks through, for the configured account.
 extern const ServiceProvider<MethodChannel> facebookAppEventsChannelProvider;
 
 } // namespace velarin

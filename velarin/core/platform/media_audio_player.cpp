@@ -2,26 +2,34 @@
 
 namespace velarin {
 
-MediaAudioPlayer::MediaAudioPlayer(QObject *parent) : AudioPlayer(parent) {
-    m_player.setAudioOutput(&m_output);
-    connect(&m_player, &QMediaPlayer::playbackStateChanged, this, &MediaAudioPlayer::reportState);
-    connect(&m_player, &QMediaPlayer::mediaStatusChanged, this,
+MediaAudioPlayer::MediaAudioPlayer(QObject *parent) : AudioPlayer(parent) {}
+
+QMediaPlayer &MediaAudioPlayer::player() {
+    if (m_player)
+        return *m_player;
+    m_output = std::make_unique<QAudioOutput>();
+    m_player = std::make_unique<QMediaPlayer>();
+    m_player->setAudioOutput(m_output.get());
+    connect(m_player.get(), &QMediaPlayer::playbackStateChanged, this,
+            &MediaAudioPlayer::reportState);
+    connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this,
             [this](QMediaPlayer::MediaStatus status) {
                 if (status == QMediaPlayer::EndOfMedia)
                     emit completed();
             });
-    connect(&m_player, &QMediaPlayer::positionChanged, this, &AudioPlayer::positionChanged);
-    connect(&m_player, &QMediaPlayer::errorOccurred, this,
+    connect(m_player.get(), &QMediaPlayer::positionChanged, this, &AudioPlayer::positionChanged);
+    connect(m_player.get(), &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString &message) { emit errorOccurred(message); });
+    return *m_player;
 }
 
 void MediaAudioPlayer::replaceSource(const QUrl &source) {
-    m_player.setSource(source);
+    player().setSource(source);
 }
 
 QCoro::Task<> MediaAudioPlayer::play(const QUrl &source) {
     replaceSource(source);
-    m_player.play();
+    player().play();
     co_return;
 }
 
@@ -31,28 +39,32 @@ QCoro::Task<> MediaAudioPlayer::setSource(const QUrl &source) {
 }
 
 QCoro::Task<> MediaAudioPlayer::resume() {
-    m_player.play();
+    player().play();
     co_return;
 }
 
 QCoro::Task<> MediaAudioPlayer::pause() {
-    m_player.pause();
+    if (m_player)
+        m_player->pause();
     co_return;
 }
 
 QCoro::Task<> MediaAudioPlayer::stop() {
-    m_player.stop();
+    if (m_player)
+        m_player->stop();
     co_return;
 }
 
 QCoro::Task<> MediaAudioPlayer::release() {
-    m_player.stop();
-    m_player.setSource(QUrl());
+    if (m_player) {
+        m_player->stop();
+        m_player->setSource(QUrl());
+    }
     co_return;
 }
 
 void MediaAudioPlayer::reportState() {
-    switch (m_player.playbackState()) {
+    switch (m_player->playbackState()) {
     case QMediaPlayer::PlayingState:
         emit stateChanged(PlayerState::Playing);
         break;
@@ -60,7 +72,7 @@ void MediaAudioPlayer::reportState() {
         emit stateChanged(PlayerState::Paused);
         break;
     case QMediaPlayer::StoppedState:
-        emit stateChanged(m_player.mediaStatus() == QMediaPlayer::EndOfMedia
+        emit stateChanged(m_player->mediaStatus() == QMediaPlayer::EndOfMedia
                               ? PlayerState::Completed
                               : PlayerState::Stopped);
         break;

@@ -5,9 +5,13 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 
+#include <memory>
+
 namespace velarin {
 
-// The audio player of the platform: Qt Multimedia streaming the file from its address.
+// The audio player of the platform: Qt Multimedia streaming the file from its address. The
+// multimedia backend starts with the first source, not with the application: loading it costs
+// noticeable time and memory that a reader who never listens should not pay.
 class MediaAudioPlayer final : public AudioPlayer {
     Q_OBJECT
 public:
@@ -21,11 +25,12 @@ public:
     QCoro::Task<> release() override;
 
 private:
+    QMediaPlayer &player();
     void replaceSource(const QUrl &source);
     void reportState();
 
-    QMediaPlayer m_player;
-    QAudioOutput m_output;
+    std::unique_ptr<QAudioOutput> m_output;
+    std::unique_ptr<QMediaPlayer> m_player;
 };
 
 } // namespace velarin

@@ -12,7 +12,7 @@ template <class T> struct ServiceProvider {
     std::unique_ptr<T> (*create)(ProviderContainer &container);
 };
 
-// A family of holders keyed by value: an entry is created when first watched and destroyed when
+// A family of holders keyed by value: an entry is created when first watched and disposed of when
 // its last watcher lets go.
 template <class Key, class T> struct FamilyProvider {
     const char *name;

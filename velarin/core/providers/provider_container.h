@@ -3,8 +3,11 @@
 #include "core/errors/app_errors.h"
 #include "provider.h"
 
+#include <QObject>
+
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -27,11 +30,14 @@ public:
     template <class T>
     void overrideWith(const ServiceProvider<T> &provider, std::unique_ptr<T> instance);
 
-    // A shared reference to the entry for `key`; each copy held is one watcher.
+    // A shared reference to the entry for `key`; each copy held is one watcher. When the last
+    // watcher lets go the container forgets the entry at once, so a later watch starts a fresh
+    // one, and deletes it once control returns to the event loop: a view may let go from a
+    // handler of the entry's own signal, while the entry's code still runs below it.
     template <class Key, class T>
     std::shared_ptr<T> watch(const FamilyProvider<Key, T> &family, const Key &key);
 
-    // How many entries of `family` are alive now.
+    // How many entries of `family` are watched now.
     template <class Key, class T> std::size_t liveEntries(const FamilyProvider<Key, T> &family);
 
 private:
@@ -101,6 +107,7 @@ ProviderContainer::familySlot(const void *id) {
 
 template <class Key, class T>
 std::shared_ptr<T> ProviderContainer::watch(const FamilyProvider<Key, T> &family, const Key &key) {
+    static_assert(std::is_base_of_v<QObject, T>, "family entries are QObjects, deleted later");
     auto slot = familySlot<Key, T>(&family);
     if (auto live = slot->entries[key].lock())
         return live;
@@ -111,7 +118,7 @@ std::shared_ptr<T> ProviderContainer::watch(const FamilyProvider<Key, T> &family
                 found != owner->entries.end() && found->second.expired())
                 owner->entries.erase(found);
         }
-        delete entry;
+        entry->deleteLater();
     };
     std::shared_ptr<T> entry(family.create(*this, key).release(), deleter);
     slot->entries[key] = entry;

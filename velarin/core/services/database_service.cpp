@@ -67,7 +67,7 @@ QCoro::Task<qint64> DatabaseService::copyBundledDatabaseIfNeeded() {
 }
 
 QCoro::Task<SqlRows> DatabaseService::select(SqlStatement statement) {
-    co_return co_await m_worker.run(std::move(statement));
+    return m_worker.run(std::move(statement));
 }
 
 // Runs on the worker thread when the first statement arrives.

@@ -30,6 +30,12 @@ public:
     const ColumnDescriptor createdAt;
     const ColumnDescriptor updatedAt;
 
+    RecordMapper<ChapterEntity>
+    mapper(const QStringList &resultNames,
+           const std::optional<QString> &tablePrefix = std::nullopt) const {
+        return RecordMapper<ChapterEntity>(resultNames, columns(), tablePrefix);
+    }
+
     ChapterEntity map(const SqlRow &row,
                       const std::optional<QString> &tablePrefix = std::nullopt) const {
         return mapRecord<ChapterEntity>(row, columns(), tablePrefix);
@@ -48,6 +54,12 @@ public:
     const ColumnDescriptor createdAt;
     const ColumnDescriptor updatedAt;
 
+    RecordMapper<ChapterIntroductionEntity>
+    mapper(const QStringList &resultNames,
+           const std::optional<QString> &tablePrefix = std::nullopt) const {
+        return RecordMapper<ChapterIntroductionEntity>(resultNames, columns(), tablePrefix);
+    }
+
     ChapterIntroductionEntity map(const SqlRow &row,
                                   const std::optional<QString> &tablePrefix = std::nullopt) const {
         return mapRecord<ChapterIntroductionEntity>(row, columns(), tablePrefix);
@@ -64,6 +76,12 @@ public:
     const ColumnDescriptor toVerseNumber;
     const ColumnDescriptor createdAt;
     const ColumnDescriptor updatedAt;
+
+    RecordMapper<RangeEntity>
+    mapper(const QStringList &resultNames,
+           const std::optional<QString> &tablePrefix = std::nullopt) const {
+        return RecordMapper<RangeEntity>(resultNames, columns(), tablePrefix);
+    }
 
     RangeEntity map(const SqlRow &row,
                     const std::optional<QString> &tablePrefix = std::nullopt) const {
@@ -85,6 +103,12 @@ public:
     const ColumnDescriptor createdAt;
     const ColumnDescriptor updatedAt;
 
+    RecordMapper<RangeTranslationEntity>
+    mapper(const QStringList &resultNames,
+           const std::optional<QString> &tablePrefix = std::nullopt) const {
+        return RecordMapper<RangeTranslationEntity>(resultNames, columns(), tablePrefix);
+    }
+
     RangeTranslationEntity map(const SqlRow &row,
                                const std::optional<QString> &tablePrefix = std::nullopt) const {
         return mapRecord<RangeTranslationEntity>(row, columns(), tablePrefix);
@@ -104,6 +128,12 @@ public:
     const ColumnDescriptor createdAt;
     const ColumnDescriptor updatedAt;
 
+    RecordMapper<VerseEntity>
+    mapper(const QStringList &resultNames,
+           const std::optional<QString> &tablePrefix = std::nullopt) const {
+        return RecordMapper<VerseEntity>(resultNames, columns(), tablePrefix);
+    }
+
     VerseEntity map(const SqlRow &row,
                     const std::optional<QString> &tablePrefix = std::nullopt) const {
         return mapRecord<VerseEntity>(row, columns(), tablePrefix);
@@ -119,6 +149,12 @@ public:
     const ColumnDescriptor isoCode;
     const ColumnDescriptor createdAt;
     const ColumnDescriptor updatedAt;
+
+    RecordMapper<LanguageEntity>
+    mapper(const QStringList &resultNames,
+           const std::optional<QString> &tablePrefix = std::nullopt) const {
+        return RecordMapper<LanguageEntity>(resultNames, columns(), tablePrefix);
+    }
 
     LanguageEntity map(const SqlRow &row,
                        const std::optional<QString> &tablePrefix = std::nullopt) const {

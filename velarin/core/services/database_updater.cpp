@@ -95,11 +95,8 @@ QCoro::Task<> DatabaseUpdater::verifyDownloadedFile(const QString &path) {
 }
 
 DatabaseFileValidator DatabaseUpdater::validator() const {
-    QStringList tables;
-    for (const TableDescriptor *table :
-         m_container.read(databaseServiceProvider).allSchemaEntities())
-        tables << table->aliasedName();
-    return DatabaseFileValidator(tables, DatabaseService::schemaVersion);
+    return DatabaseFileValidator(m_container.read(databaseServiceProvider).allSchemaEntities(),
+                                 DatabaseService::schemaVersion);
 }
 
 // One rename(2): "main.db" is either the old file or the new one, never a mixture.

@@ -26,7 +26,6 @@ public:
 
     // Writes pending changes now.
     void flush();
-    bool hasPendingWrites() const { return m_dirty; }
 
     QString filePath() const { return m_filePath; }
     QString backupPath() const { return m_filePath + QStringLiteral(".bak"); }

@@ -39,15 +39,6 @@ QCoro::Task<> LocalizationService::initialize() {
     co_return;
 }
 
-void LocalizationService::setLocale(const QString &locale) {
-    if (!supportedLocales().contains(locale) || locale == m_locale)
-        return;
-    m_locale = locale;
-    loadTable(locale);
-    m_preferences.setValue(localeKey, locale);
-    emit localeChanged();
-}
-
 QString LocalizationService::text(const QString &key) const {
     return m_texts.value(key, key);
 }

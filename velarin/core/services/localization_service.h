@@ -17,7 +17,7 @@ class PathService;
 // locale is remembered between runs.
 class LocalizationService : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString locale READ locale NOTIFY localeChanged)
+    Q_PROPERTY(QString locale READ locale CONSTANT)
 public:
     LocalizationService(const PathService &paths, KeyValueStore &preferences);
 
@@ -27,16 +27,12 @@ public:
     // longer supported) and its string table.
     QCoro::Task<> initialize();
 
+    // Set by initialize, before any view reads it.
     QString locale() const { return m_locale; }
-    // Switches to a supported locale, loads its table and remembers the choice.
-    void setLocale(const QString &locale);
 
     // The text of `key`; the key itself when the table has no such key.
     Q_INVOKABLE QString text(const QString &key) const;
     bool contains(const QString &key) const { return m_texts.contains(key); }
-
-signals:
-    void localeChanged();
 
 private:
     void loadTable(const QString &locale);

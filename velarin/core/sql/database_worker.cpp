@@ -2,17 +2,12 @@
 
 namespace velarin {
 
-DatabaseWorker::DatabaseWorker(Opener open) : m_open(std::move(open)) {
-    m_pool.setMaxThreadCount(1);
-    m_pool.setExpiryTimeout(-1);
-    m_pool.setObjectName(QStringLiteral("DatabaseWorker"));
-}
+DatabaseWorker::DatabaseWorker(Opener open)
+    : m_open(std::move(open)), m_thread(QStringLiteral("DatabaseWorker")) {}
 
 DatabaseWorker::~DatabaseWorker() {
-    m_pool.waitForDone();
-    // The connection belongs to the worker thread: close it there.
-    m_pool.start([this] { m_connection.reset(); });
-    m_pool.waitForDone();
+    // The connection belongs to the worker thread: close it there, after the queued statements.
+    m_thread.start([this] { m_connection.reset(); });
 }
 
 SqliteConnection &DatabaseWorker::connection() {
@@ -30,14 +25,10 @@ SqliteConnection &DatabaseWorker::connection() {
 }
 
 QCoro::Task<SqlRows> DatabaseWorker::run(SqlStatement statement) {
-    // Built outside the co_await expression: GCC 12 destroys temporaries of a co_await
-    // full-expression twice.
-    std::function<SqlRows(SqliteConnection &)> query =
+    return withConnection<SqlRows>(
         [statement = std::move(statement)](SqliteConnection &connection) {
             return connection.query(statement);
-        };
-    auto rows = withConnection<SqlRows>(std::move(query));
-    co_return co_await rows;
+        });
 }
 
 } // namespace velarin

@@ -3,8 +3,9 @@
 #include "sql_value.h"
 #include "sqlite_connection.h"
 
+#include "core/async/worker_thread.h"
+
 #include <QCoro/QCoroTask>
-#include <QThreadPool>
 
 #include <exception>
 #include <functional>
@@ -33,10 +34,10 @@ public:
 private:
     SqliteConnection &connection();
 
-    QThreadPool m_pool;
     Opener m_open;
     std::unique_ptr<SqliteConnection> m_connection; // touched on the worker thread only
     std::exception_ptr m_openError;                 // touched on the worker thread only
+    WorkerThread m_thread;                          // last: ended before the members its jobs use
 };
 
 } // namespace velarin

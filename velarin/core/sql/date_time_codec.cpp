@@ -2,6 +2,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <array>
+
 namespace velarin {
 namespace {
 
@@ -67,6 +70,20 @@ std::optional<QDateTime> parseStoredDateTime(QStringView text) {
     const int sign = match.capturedView(9) == QLatin1String("-") ? -1 : 1;
     const int offsetSeconds = sign * (captureInt(match, 10) * 3600 + captureInt(match, 11) * 60);
     return utc.addSecs(-offsetSeconds).toLocalTime();
+}
+
+std::optional<QDateTime> parseStoredDateTime(QUtf8StringView text) {
+    // The stored forms are short and ASCII: widen such a text on the stack.
+    constexpr qsizetype longestForm = 40;
+    std::array<char16_t, longestForm> wide;
+    const bool shortAscii =
+        text.size() <= longestForm && std::all_of(text.begin(), text.end(), [](auto unit) {
+            return static_cast<unsigned char>(unit) < 0x80;
+        });
+    if (!shortAscii)
+        return parseStoredDateTime(QString::fromUtf8(text.data(), text.size()));
+    std::copy(text.begin(), text.end(), wide.begin());
+    return parseStoredDateTime(QStringView(wide.data(), text.size()));
 }
 
 QString formatDateTime(const QDateTime &value) {

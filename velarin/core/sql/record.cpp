@@ -89,7 +89,12 @@ void readField(std::optional<QString> &target, const SqlValue *value,
 }
 
 void readField(QDateTime &target, const SqlValue *value, const ColumnDescriptor &column) {
-    const QString text = sqlValueToText(requireValue(value, column));
+    const SqlValue &present = requireValue(value, column);
+    if (const auto *decoded = std::get_if<QDateTime>(&present)) {
+        target = *decoded;
+        return;
+    }
+    const QString text = sqlValueToText(present);
     const auto parsed = parseStoredDateTime(text);
     if (!parsed)
         failColumn(column, QStringLiteral("not a date-time: ") + text);

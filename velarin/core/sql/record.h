@@ -9,9 +9,11 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <optional>
 #include <tuple>
+#include <type_traits>
 
 // Row records are plain structs that describe their fields once, through two functions found by
 // argument-dependent lookup:
@@ -114,19 +116,50 @@ template <Record R> QJsonObject recordToJson(const R &record) {
     return json;
 }
 
-// Builds a record from a result row. `columns` lists the table's columns in field order; with a
-// prefix each column is looked up as prefix.column, otherwise under its bare name.
+// Maps the rows of one result to records: where each column of the table stands in the result
+// is found once, from the result's column names, and not again for every row. `columns` lists the
+// table's columns in field order; with a prefix each column is looked up as prefix.column,
+// otherwise under its bare name. It refers to `columns`, which must outlive it.
+template <Record R> class RecordMapper {
+public:
+    RecordMapper(const QStringList &resultNames, const QList<const ColumnDescriptor *> &columns,
+                 const std::optional<QString> &tablePrefix)
+        : m_columns(columns) {
+        for (const ColumnDescriptor *column : columns)
+            m_positions.append(
+                resultNames.indexOf(record_detail::resultNameOf(*column, tablePrefix)));
+    }
+
+    R operator()(const SqlRow &row) const {
+        R record{};
+        qsizetype index = 0;
+        record_detail::forEachField<R>([&](const auto &field) {
+            record_detail::readField(record.*(field.member), row.at(m_positions[index]),
+                                     *m_columns[index]);
+            ++index;
+        });
+        return record;
+    }
+
+private:
+    const QList<const ColumnDescriptor *> &m_columns;
+    QVarLengthArray<qsizetype, 16> m_positions; // -1 where the result lacks the column
+};
+
+// Maps every row of a result with `map`, in order.
+template <class Map> auto mapRows(const SqlRows &rows, const Map &map) {
+    QList<std::invoke_result_t<const Map &, const SqlRow &>> mapped;
+    mapped.reserve(rows.size());
+    for (const SqlRow &row : rows)
+        mapped.append(map(row));
+    return mapped;
+}
+
+// Builds a record from one result row; see RecordMapper.
 template <Record R>
 R mapRecord(const SqlRow &row, const QList<const ColumnDescriptor *> &columns,
             const std::optional<QString> &tablePrefix) {
-    R record{};
-    qsizetype index = 0;
-    record_detail::forEachField<R>([&](const auto &field) {
-        const ColumnDescriptor &column = *columns.at(index++);
-        const SqlValue *value = row.find(record_detail::resultNameOf(column, tablePrefix));
-        record_detail::readField(record.*(field.member), value, column);
-    });
-    return record;
+    return RecordMapper<R>(row.names(), columns, tablePrefix)(row);
 }
 
 } // namespace velarin

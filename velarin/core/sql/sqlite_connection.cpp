@@ -1,9 +1,13 @@
 #include "sqlite_connection.h"
 
 #include "../errors/app_errors.h"
+#include "date_time_codec.h"
 
 #include <QDir>
 #include <QFile>
+#include <QVarLengthArray>
+
+#include <optional>
 
 #include <sqlite3.h>
 
@@ -26,6 +30,7 @@ void bindValue(sqlite3_stmt *statement, int index, const SqlValue &value) {
             return sqlite3_bind_blob(statement, index, v.constData(), int(v.size()),
                                      SQLITE_TRANSIENT);
         }
+        int operator()(const QDateTime &v) const { return (*this)(formatDateTime(v)); }
     };
     std::visit(Binder{statement, index}, value);
 }
@@ -56,6 +61,55 @@ std::shared_ptr<const QStringList> columnNames(sqlite3_stmt *statement) {
     return std::make_shared<const QStringList>(std::move(names));
 }
 
+// Reads the rows of one result. The texts of the statement's date-time columns go straight from
+// UTF-8 to QDateTime, with no QString between; a text equal to the one before it in its column
+// takes that value again (content written in bulk carries one time on many rows).
+class RowReader {
+public:
+    RowReader(sqlite3_stmt *statement, std::shared_ptr<const QStringList> names,
+              const QList<qsizetype> &dateTimeColumns)
+        : m_statement(statement), m_names(std::move(names)), m_lastDateTimes(m_names->size()) {
+        for (const qsizetype column : dateTimeColumns)
+            if (column < m_lastDateTimes.size())
+                m_lastDateTimes[column].emplace();
+    }
+
+    SqlRow read() {
+        QList<SqlValue> values;
+        values.reserve(m_names->size());
+        for (int column = 0; column < m_names->size(); ++column) {
+            std::optional<LastDateTime> &last = m_lastDateTimes[column];
+            values.append(last && sqlite3_column_type(m_statement, column) == SQLITE_TEXT
+                              ? dateTimeValue(column, *last)
+                              : columnValue(m_statement, column));
+        }
+        return SqlRow(m_names, std::move(values));
+    }
+
+private:
+    struct LastDateTime {
+        QByteArray text;
+        std::optional<QDateTime> value;
+    };
+
+    SqlValue dateTimeValue(int column, LastDateTime &last) {
+        const QUtf8StringView text(
+            reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column)),
+            sqlite3_column_bytes(m_statement, column));
+        if (!last.value || text != QUtf8StringView(last.text)) {
+            last.value = parseStoredDateTime(text);
+            if (!last.value) // left as text for the mapping to reject
+                return QString::fromUtf8(text.data(), text.size());
+            last.text = QByteArray(text.data(), text.size());
+        }
+        return *last.value;
+    }
+
+    sqlite3_stmt *m_statement;
+    std::shared_ptr<const QStringList> m_names;
+    QVarLengthArray<std::optional<LastDateTime>, 32> m_lastDateTimes; // set for date-time columns
+};
+
 // Resets a prepared statement when the query leaves, whether it finished or threw.
 struct StatementReset {
     sqlite3_stmt *statement;
@@ -80,8 +134,8 @@ SqliteConnection::SqliteConnection(const QString &path, OpenMode mode) {
 }
 
 SqliteConnection::~SqliteConnection() {
-    for (sqlite3_stmt *statement : std::as_const(m_statements))
-        sqlite3_finalize(statement);
+    for (const Prepared &prepared : std::as_const(m_statements))
+        sqlite3_finalize(prepared.statement);
     sqlite3_close(m_db);
 }
 
@@ -89,42 +143,37 @@ void SqliteConnection::fail(const QString &what) const {
     throw DatabaseError(what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(m_db)));
 }
 
-sqlite3_stmt *SqliteConnection::prepared(const QString &sql) {
-    if (sqlite3_stmt *cached = m_statements.value(sql))
-        return cached;
+const SqliteConnection::Prepared &SqliteConnection::prepared(const QString &sql) {
+    if (const auto cached = m_statements.constFind(sql); cached != m_statements.constEnd())
+        return *cached;
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt *statement = nullptr;
     if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT,
                            &statement, nullptr) != SQLITE_OK)
         fail(QStringLiteral("Cannot prepare \"%1\"").arg(sql));
-    m_statements.insert(sql, statement);
-    return statement;
+    return *m_statements.insert(sql, {statement, columnNames(statement)});
 }
 
 SqlRows SqliteConnection::query(const SqlStatement &statement) {
-    sqlite3_stmt *prepared = this->prepared(statement.sql);
-    StatementReset reset{prepared};
-    if (sqlite3_bind_parameter_count(prepared) != statement.bindings.size())
+    const Prepared &prepared = this->prepared(statement.sql);
+    StatementReset reset{prepared.statement};
+    if (sqlite3_bind_parameter_count(prepared.statement) != statement.bindings.size())
         throw DatabaseError(
             QStringLiteral("Wrong number of bound values for \"%1\"").arg(statement.sql));
     for (qsizetype i = 0; i < statement.bindings.size(); ++i)
-        bindValue(prepared, int(i + 1), statement.bindings[i]);
+        bindValue(prepared.statement, int(i + 1), statement.bindings[i]);
 
     SqlRows rows;
-    std::shared_ptr<const QStringList> names;
+    std::optional<RowReader> reader; // made at the first row: an empty result needs none
     for (;;) {
-        const int step = sqlite3_step(prepared);
+        const int step = sqlite3_step(prepared.statement);
         if (step == SQLITE_DONE)
             return rows;
         if (step != SQLITE_ROW)
             fail(QStringLiteral("Cannot run \"%1\"").arg(statement.sql));
-        if (!names)
-            names = columnNames(prepared);
-        QList<SqlValue> values;
-        values.reserve(names->size());
-        for (int i = 0; i < names->size(); ++i)
-            values.append(columnValue(prepared, i));
-        rows.append(SqlRow(names, std::move(values)));
+        if (!reader)
+            reader.emplace(prepared.statement, prepared.columnNames, statement.dateTimeColumns);
+        rows.append(reader->read());
     }
 }
 

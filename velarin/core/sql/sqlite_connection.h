@@ -4,6 +4,9 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
+
+#include <memory>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -11,7 +14,8 @@ struct sqlite3_stmt;
 namespace velarin {
 
 // One SQLite connection through the C API. Not thread-safe: the database worker owns it and
-// uses it from its one thread. Prepared statements are kept and reused by SQL text.
+// uses it from its one thread. Prepared statements are kept and reused by SQL text, with the
+// names of their result columns.
 class SqliteConnection {
 public:
     enum class OpenMode { ReadWriteCreate, ReadOnly };
@@ -33,11 +37,16 @@ public:
     static void setTemporaryDirectory(const QString &directory);
 
 private:
-    sqlite3_stmt *prepared(const QString &sql);
+    struct Prepared {
+        sqlite3_stmt *statement = nullptr;
+        std::shared_ptr<const QStringList> columnNames;
+    };
+
+    const Prepared &prepared(const QString &sql);
     [[noreturn]] void fail(const QString &what) const;
 
     sqlite3 *m_db = nullptr;
-    QHash<QString, sqlite3_stmt *> m_statements;
+    QHash<QString, Prepared> m_statements;
 };
 
 } // namespace velarin

@@ -22,8 +22,6 @@ public:
     const QList<SqlValue> &bindings() const { return m_bindings; }
 
     SqlExpression operator==(const SqlExpression &other) const;
-    SqlExpression operator<=(const SqlExpression &other) const;
-    SqlExpression operator>=(const SqlExpression &other) const;
     SqlExpression operator&&(const SqlExpression &other) const;
     SqlExpression operator||(const SqlExpression &other) const;
     SqlExpression like(const SqlExpression &pattern) const;
@@ -32,6 +30,7 @@ private:
     SqlExpression(QString sql, QList<SqlValue> bindings)
         : m_sql(std::move(sql)), m_bindings(std::move(bindings)) {}
     SqlExpression binary(QLatin1String op, const SqlExpression &other) const;
+    QList<SqlValue> joinedBindings(const SqlExpression &other) const;
 
     QString m_sql;
     QList<SqlValue> m_bindings;
@@ -59,16 +58,18 @@ public:
     SelectBuilder &innerJoin(const TableDescriptor &table, const SqlExpression &on);
     SelectBuilder &where(const SqlExpression &condition);
     SelectBuilder &groupBy(const SqlExpression &expression);
-    SelectBuilder &orderBy(const SqlExpression &expression, bool descending = false);
-    SelectBuilder &limit(qint64 limit, std::optional<qint64> offset = std::nullopt);
+    // Ascending.
+    SelectBuilder &orderBy(const SqlExpression &expression);
+    SelectBuilder &limit(qint64 limit, qint64 offset);
 
     SqlStatement build() const;
 
 private:
+    // A column of a table, or an expression with its result name.
     struct Selected {
+        const ColumnDescriptor *column = nullptr;
         QString sql;
         QList<SqlValue> bindings;
-        const ColumnDescriptor *column = nullptr;
         QString resultName;
     };
     struct Clause {
@@ -76,16 +77,18 @@ private:
         QList<SqlValue> bindings;
     };
 
-    QString selectedSql(const Selected &selected) const;
+    void appendSelectList(QString &sql, SqlStatement &statement) const;
+    static void appendClauses(QString &sql, QLatin1String keyword, const QList<Clause> &clauses,
+                              SqlStatement &statement);
 
     const TableDescriptor &m_from;
     QList<Selected> m_selected;
     QList<Clause> m_joins;
     std::optional<SqlExpression> m_where;
-    QList<SqlExpression> m_groupBy;
+    QList<Clause> m_groupBy;
     QList<Clause> m_orderBy;
     std::optional<qint64> m_limit;
-    std::optional<qint64> m_offset;
+    qint64 m_offset = 0;
 };
 
 } // namespace velarin

@@ -10,13 +10,16 @@ namespace velarin {
 // A table of the content file: its SQL name and its columns in stored order.
 class TableDescriptor {
 public:
-    explicit TableDescriptor(QString name) : m_name(std::move(name)) {}
+    explicit TableDescriptor(QString name)
+        : m_name(std::move(name)), m_quotedName(quoteIdentifier(m_name)) {}
     virtual ~TableDescriptor() = default;
     TableDescriptor(const TableDescriptor &) = delete;
     TableDescriptor &operator=(const TableDescriptor &) = delete;
 
     // The SQL name; descriptors are never aliased.
     const QString &aliasedName() const { return m_name; }
+    // "name", as written in every generated statement.
+    const QString &quotedName() const { return m_quotedName; }
     const QList<const ColumnDescriptor *> &columns() const { return m_columns; }
     QList<const ColumnDescriptor *> primaryKey() const;
 
@@ -35,6 +38,7 @@ protected:
 
 private:
     QString m_name;
+    QString m_quotedName;
     QList<const ColumnDescriptor *> m_columns;
 };
 

@@ -9,12 +9,19 @@ namespace velarin {
 namespace {
 
 constexpr char16_t asciiZero = u'0';
+constexpr char16_t alefWasla = u'\u0671';
+constexpr char16_t alef = u'\u0627';
 constexpr char16_t arabicIndicZero = u'\u0660';
 
 bool isTashkeel(QChar unit) {
     const char16_t code = unit.unicode();
     return (code >= u'\u0610' && code <= u'\u061A') || (code >= u'\u064B' && code <= u'\u065F') ||
            code == u'\u0670';
+}
+
+bool isQuranicSignOrTatweel(QChar unit) {
+    const char16_t code = unit.unicode();
+    return (code >= u'\u06D6' && code <= u'\u06ED') || code == u'\u0640';
 }
 
 // Replaces each digit of the run starting at `fromZero` by the digit of the same value in the run
@@ -39,6 +46,10 @@ qint64 parseDecimalRun(QStringView digits) {
 
 QString Helpers::removeTashkeel(const QString &text) {
     return QString(text).removeIf(isTashkeel);
+}
+
+QString Helpers::foldForSearch(const QString &text) {
+    return removeTashkeel(text).removeIf(isQuranicSignOrTatweel).replace(alefWasla, alef);
 }
 
 QString Helpers::removeHtmlTags(const QString &text) {

@@ -17,6 +17,10 @@ public:
 
     // Drops the Arabic vowel and annotation marks U+0610–U+061A, U+064B–U+065F and U+0670.
     static QString removeTashkeel(const QString &text);
+    // Spells a query as the stored search text of a verse is spelled: removeTashkeel, and also
+    // drops the Quranic annotation signs U+06D6–U+06ED and the tatweel U+0640 and turns alef
+    // wasla U+0671 into alef U+0627. A word copied from a verse as shown then finds that verse.
+    static QString foldForSearch(const QString &text);
     // Drops every "<…>" run, line breaks included; a "<" with no later ">" stays.
     static QString removeHtmlTags(const QString &text);
     // ASCII digits to Arabic-Indic digits (U+0660–U+0669), and back.

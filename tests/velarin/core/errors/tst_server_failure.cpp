@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <memory>
+
 using namespace velarin;
 
 class TestServerFailure : public QObject {
@@ -28,12 +30,15 @@ private slots:
         QCOMPARE(ServerFailure(message, 0, status).toString(), expected);
     }
 
+    // Held as a Failure it is still the whole ServerFailure, and is destroyed as one; made from
+    // a message alone it has code 0 and no status.
     void isAFailure() {
-        const ServerFailure failure(QStringLiteral("x"));
-        const Failure *base = &failure;
-        QVERIFY(dynamic_cast<const ServerFailure *>(base));
-        QCOMPARE(failure.code(), 0);
-        QVERIFY(!failure.status());
+        const std::unique_ptr<Failure> held = std::make_unique<ServerFailure>(QStringLiteral("x"));
+        const auto *failure = dynamic_cast<const ServerFailure *>(held.get());
+        QVERIFY(failure);
+        QCOMPARE(failure->message(), "x");
+        QCOMPARE(failure->code(), 0);
+        QCOMPARE(failure->status(), std::nullopt);
     }
 };
 

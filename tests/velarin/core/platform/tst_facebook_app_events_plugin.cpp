@@ -1,8 +1,10 @@
 #include "core/network/request_error.h"
 #include "core/platform/facebook_app_events_plugin.h"
 #include "core/services/facebook_analytics_service.h"
+#include "core/services/storage_service.h"
 #include "support/await_task.h"
 #include "support/log_capture.h"
+#include "support/temporary_app.h"
 #include "support/test_http_server.h"
 
 #include <QJsonDocument>
@@ -16,9 +18,16 @@ namespace {
 
 const QString clientToken = QStringLiteral("s3cr3t-client-token");
 
-std::unique_ptr<FacebookAppEventsPlugin> pluginFor(const QUrl &endpoint) {
+// The plug-in of one start of `app`, once its settings are loaded, as the start-up does.
+std::unique_ptr<FacebookAppEventsPlugin> pluginFor(TemporaryApp &app, const QUrl &endpoint) {
+    auto &storage = app.container().read(storageServiceProvider);
+    awaitTask(storage.initialize());
     return std::make_unique<FacebookAppEventsPlugin>(
-        endpoint.toString(), FacebookAppEventsPlugin::Account{"4242", clientToken});
+        endpoint.toString(), FacebookAppEventsPlugin::Account{"4242", clientToken}, storage);
+}
+
+QString formField(const RecordedRequest &request, const char *name) {
+    return QUrlQuery(QString::fromLatin1(request.body)).queryItemValue(name, QUrl::FullyDecoded);
 }
 
 } // namespace
@@ -28,10 +37,19 @@ class TestFacebookAppEventsPlugin : public QObject {
 
     TestHttpServer m_server;
 
+    // The anonymous id of the activation event `app` sends at its next start.
+    QString anonymousIdSentBy(TemporaryApp &app) {
+        m_server.serve("/ids/4242/activities", TestReply::json(R"({"success":true})"));
+        auto plugin = pluginFor(app, m_server.url("/ids"));
+        awaitTask(plugin->handle("logEvent", {{"name", "fb_mobile_activate_app"}}));
+        return formField(m_server.requests().last(), "anon_id");
+    }
+
 private slots:
     void postsTheActivationEventForTheAccount() {
         m_server.serve("/v17.0/4242/activities", TestReply::json(R"({"success":true})"));
-        auto plugin = pluginFor(m_server.url("/v17.0"));
+        TemporaryApp app;
+        auto plugin = pluginFor(app, m_server.url("/v17.0"));
         awaitTask(
             plugin->handle("setAdvertiserTracking", {{"enabled", true}, {"collectId", true}}));
         awaitTask(plugin->handle("logEvent", {{"name", "fb_mobile_activate_app"}}));
@@ -40,10 +58,7 @@ private slots:
         QCOMPARE(request.method, "POST");
         QCOMPARE(request.target, "/v17.0/4242/activities");
         QCOMPARE(request.contentType, "application/x-www-form-urlencoded");
-        const QUrlQuery form(QString::fromLatin1(request.body));
-        const auto field = [&form](const char *name) {
-            return form.queryItemValue(name, QUrl::FullyDecoded);
-        };
+        const auto field = [&request](const char *name) { return formField(request, name); };
         QCOMPARE(field("event"), "CUSTOM_APP_EVENTS");
         QCOMPARE(QJsonDocument::fromJson(field("custom_events").toUtf8()),
                  QJsonDocument::fromJson(R"([{"_eventName":"fb_mobile_activate_app"}])"));
@@ -53,8 +68,24 @@ private slots:
         QCOMPARE(field("access_token"), "4242|" + clientToken);
     }
 
+    void anInstallationKeepsItsAnonymousIdAcrossStarts() {
+        TemporaryApp app;
+        const QString first = anonymousIdSentBy(app);
+        QVERIFY(first.startsWith("XZ"));
+        app.restart();
+        QCOMPARE(anonymousIdSentBy(app), first);
+        QCOMPARE(app.container()
+                     .read(storageServiceProvider)
+                     .read<QString>(FacebookAppEventsPlugin::anonymousIdKey()),
+                 first);
+
+        TemporaryApp otherInstallation;
+        QVERIFY(anonymousIdSentBy(otherInstallation) != first);
+    }
+
     void anUnknownMethodIsNotImplemented() {
-        auto plugin = pluginFor(m_server.url());
+        TemporaryApp app;
+        auto plugin = pluginFor(app, m_server.url());
         QVERIFY_THROWS_EXCEPTION(MissingPluginError, awaitTask(plugin->handle("logPurchase", {})));
     }
 
@@ -71,7 +102,8 @@ private slots:
         QFETCH(QUrl, endpoint);
         LogCapture log;
         MethodChannel channel(QString::fromLatin1(FacebookAppEventsPlugin::channelName));
-        channel.setHandler(pluginFor(endpoint));
+        TemporaryApp app;
+        channel.setHandler(pluginFor(app, endpoint));
         awaitTask(FacebookAnalyticsService(channel).initialize());
         QCOMPARE(log.lines().size(), 1);
         QVERIFY(log.lines().first().startsWith("Failed to initialize Facebook App Events: "));

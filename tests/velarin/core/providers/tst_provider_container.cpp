@@ -1,25 +1,40 @@
 #include "core/providers/provider_container.h"
 #include "features/enterpretations/presentation/providers/chapter_number_provider.h"
 
+#include <QPointer>
 #include <QTest>
 
 using namespace velarin;
 
 namespace {
-
 int serviceCreations = 0;
 int holderCreations = 0;
 int holderDestructions = 0;
+} // namespace
+
+class CountedHolder : public QObject {
+    Q_OBJECT
+public:
+    explicit CountedHolder(qint64 key) : key(key) { ++holderCreations; }
+    ~CountedHolder() override { ++holderDestructions; }
+
+    // Announces a load, then counts it: the holder touches itself after its watchers heard.
+    void load() {
+        emit loading();
+        ++loads;
+    }
+
+    qint64 key;
+    int loads = 0;
+
+signals:
+    void loading();
+};
+
+namespace {
 
 struct CountedService {
     CountedService() { ++serviceCreations; }
-};
-
-struct CountedHolder {
-    explicit CountedHolder(qint64 key) : key(key) { ++holderCreations; }
-    ~CountedHolder() { ++holderDestructions; }
-    qint64 key;
-    int loads = 0;
 };
 
 const ServiceProvider<CountedService> countedServiceProvider{
@@ -96,14 +111,48 @@ private slots:
         auto second = container.watch(countedFamily, qint64(2));
         first->loads = 3;
         first.reset();
+        QCOMPARE(container.liveEntries(countedFamily), std::size_t(1));
+        QTest::qWait(0);
         QCOMPARE(holderDestructions, 0);
         second.reset();
-        QCOMPARE(holderDestructions, 1);
         QCOMPARE(container.liveEntries(countedFamily), std::size_t(0));
+        QTRY_COMPARE(holderDestructions, 1);
 
         auto fresh = container.watch(countedFamily, qint64(2));
         QCOMPARE(holderCreations, 2);
         QCOMPARE(fresh->loads, 0);
+    }
+
+    // A view may let go of an entry from a handler of the entry's own signal; the entry goes on
+    // running after the emit and must still be there.
+    void anEntryLetGoInsideItsOwnSignalIsDestroyedOnceControlReturns() {
+        ProviderContainer container;
+        auto watcher = container.watch(countedFamily, qint64(2));
+        const QPointer<CountedHolder> entry = watcher.get();
+        connect(entry, &CountedHolder::loading, this, [&watcher] { watcher.reset(); });
+
+        entry->load();
+        QVERIFY(entry);
+        QCOMPARE(entry->loads, 1);
+        QCOMPARE(container.liveEntries(countedFamily), std::size_t(0));
+        QTRY_VERIFY(entry.isNull());
+        QCOMPARE(holderDestructions, 1);
+    }
+
+    void anEntryWatchedAgainBeforeItsDestructionStartsFresh() {
+        ProviderContainer container;
+        auto first = container.watch(countedFamily, qint64(2));
+        first->loads = 3;
+        const QPointer<CountedHolder> released = first.get();
+        first.reset();
+
+        auto again = container.watch(countedFamily, qint64(2));
+        QVERIFY(again.get() != released);
+        QCOMPARE(again->loads, 0);
+        QCOMPARE(container.liveEntries(countedFamily), std::size_t(1));
+        QTRY_VERIFY(released.isNull());
+        QCOMPARE(container.watch(countedFamily, qint64(2)), again);
+        QCOMPARE(holderCreations, 2);
     }
 
     void aWatcherMayOutliveTheContainer() {
@@ -114,7 +163,7 @@ private slots:
         }
         QCOMPARE(holderDestructions, 0);
         kept.reset();
-        QCOMPARE(holderDestructions, 1);
+        QTRY_COMPARE(holderDestructions, 1);
     }
 
     void chapterNumberStartsAtOneAndNotifies() {

@@ -3,6 +3,7 @@
 #include "core/services/database_updater.h"
 #include "core/services/dio_service.h"
 #include "core/services/file_downloader.h"
+#include "core/services/path_service.h"
 #include "core/services/storage_service.h"
 #include "support/await_task.h"
 #include "support/temporary_app.h"
@@ -34,21 +35,22 @@ QByteArray bundledDatabase() {
     return readFile(QStringLiteral(":/assets/databases/main.db"));
 }
 
-// A content database as the backend serves it: the six tables (all but `leftOut`), one
-// language row whose code marks it, and the given user_version.
-QByteArray servedDatabase(qint64 userVersion, const QString &leftOut = {}) {
+// A content database as the backend serves it: the six tables, one language row whose code
+// marks it, and the given user_version; then `alteration` (SQL) changes its schema.
+QByteArray servedDatabase(qint64 userVersion, const QString &alteration = {}) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("served.db"));
     ProviderContainer container;
+    container.overrideWith(pathServiceProvider,
+                           std::make_unique<PathService>(folder.path(), QStringLiteral(":/")));
     QString sql = QStringLiteral("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY;");
     for (const TableDescriptor *table : container.read(databaseServiceProvider).allSchemaEntities())
-        if (table->aliasedName() != leftOut)
-            sql += table->createTableSql();
+        sql += table->createTableSql();
     sql += QStringLiteral("INSERT INTO \"languages\" (\"name\", \"iso_code\", \"created_at\", "
                           "\"updated_at\") VALUES ('served', 'xx', '2024-01-01 00:00:00', "
                           "'2024-01-01 00:00:00'); PRAGMA user_version = %1;")
                .arg(userVersion);
-    executeSql(path, sql);
+    executeSql(path, sql + alteration);
     return readFile(path);
 }
 
@@ -156,6 +158,8 @@ private slots:
             [](QString) { return updateAnswer("file:///etc/passwd", "3"); });
         row("no link", json, false, [](QString) { return QByteArray(R"({"version":"3"})"); });
         row("empty object", json, false, [](QString) { return QByteArray("{}"); });
+        row("malformed JSON", json, false,
+            [](QString link) { return updateAnswer(link, "3").chopped(3); });
         row("JSON array", json, false,
             [](QString link) { return "[" + updateAnswer(link, "3") + "]"; });
         row("answer as HTML", TestReply::bytes({}, "text/html"), false,
@@ -183,13 +187,17 @@ private slots:
         QTest::addColumn<QUrl>("backend");
         QTest::addColumn<QString>("root");
         QTest::addColumn<QByteArray>("served");
-        for (qint64 userVersion : {DatabaseService::schemaVersion, qint64(0)}) {
+        const auto row = [this](const char *name, const QByteArray &served) {
             const QString root = nextBackendPath();
-            const QByteArray served = servedDatabase(userVersion);
             const QUrl backend =
                 serveUpdate(root, TestReply::bytes(served, "application/octet-stream"));
-            QTest::addRow("user_version %lld", userVersion) << backend << root << served;
-        }
+            QTest::newRow(name) << backend << root << served;
+        };
+        row("at the schema version", servedDatabase(DatabaseService::schemaVersion));
+        row("unversioned", servedDatabase(0));
+        row("a column more than read",
+            servedDatabase(DatabaseService::schemaVersion,
+                           QStringLiteral("ALTER TABLE \"ayas\" ADD COLUMN \"audio\" TEXT;")));
     }
 
     void acceptedDownloadReplacesTheDatabase() {
@@ -239,8 +247,18 @@ private slots:
         QTest::newRow("damaged page") << serveUpdate(nextBackendPath(), file(damagedDatabase()));
         QTest::newRow("foreign user_version")
             << serveUpdate(nextBackendPath(), file(servedDatabase(7)));
+        const auto alteredDatabase = [&file](const QString &alteration) {
+            return file(servedDatabase(DatabaseService::schemaVersion, alteration));
+        };
         QTest::newRow("a content table missing") << serveUpdate(
-            nextBackendPath(), file(servedDatabase(DatabaseService::schemaVersion, "ayas")));
+            nextBackendPath(), alteredDatabase(QStringLiteral("DROP TABLE \"ayas\";")));
+        QTest::newRow("a column missing") << serveUpdate(
+            nextBackendPath(),
+            alteredDatabase(QStringLiteral("ALTER TABLE \"ayas\" DROP COLUMN \"clean_text\";")));
+        QTest::newRow("a nullable column missing")
+            << serveUpdate(nextBackendPath(),
+                           alteredDatabase(QStringLiteral(
+                               "ALTER TABLE \"language_range\" DROP COLUMN \"ayas_subject\";")));
         QTest::newRow("download cut halfway")
             << serveUpdate(nextBackendPath(), file(validDatabase()).withFault(Fault::CutMidBody));
         QTest::newRow("download stalls")

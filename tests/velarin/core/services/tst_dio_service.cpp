@@ -82,6 +82,8 @@ private slots:
             << QByteArray("text/plain") << QByteArray(R"({"a":1})") << QVariant(R"({"a":1})");
         QTest::newRow("empty JSON body is empty text")
             << QByteArray("application/json") << QByteArray() << QVariant(QString());
+        QTest::newRow("malformed JSON stays text")
+            << QByteArray("application/json") << QByteArray(R"({"a":)") << QVariant(R"({"a":)");
         QTest::newRow("malformed UTF-8 is replaced") << QByteArray("text/plain")
                                                      << QByteArray("a\xff"
                                                                    "b")
@@ -103,19 +105,25 @@ private slots:
         }
     }
 
+    // Whatever the body: an answer that claims JSON and holds none is still the server's answer.
     void statusDecidesSuccess_data() {
         QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("contentType");
         QTest::addColumn<bool>("succeeds");
-        for (int status : {200, 201, 204, 299})
-            QTest::addRow("%d", status) << status << true;
-        for (int status : {400, 401, 404, 407, 422, 500, 503})
-            QTest::addRow("%d", status) << status << false;
+        for (const QByteArray contentType : {"text/html", "application/json"}) {
+            for (int status : {200, 201, 204, 299})
+                QTest::addRow("%d %s", status, contentType.data()) << status << contentType << true;
+            for (int status : {400, 401, 404, 407, 422, 500, 503})
+                QTest::addRow("%d %s", status, contentType.data())
+                    << status << contentType << false;
+        }
     }
 
     void statusDecidesSuccess() {
         QFETCH(int, status);
+        QFETCH(QByteArray, contentType);
         QFETCH(bool, succeeds);
-        m_server.serve("/status", TestReply::bytes("<h1>answer</h1>", "text/html", status));
+        m_server.serve("/status", TestReply::bytes("<h1>answer</h1>", contentType, status));
         if (succeeds) {
             QCOMPARE(getFrom("/status").status, status);
             return;
@@ -141,14 +149,12 @@ private slots:
         const QByteArray body(64 * 1024, 'x');
         m_server.serve("/cut", TestReply::bytes(body, "text/plain").withFault(Fault::CutMidBody));
         m_server.serve("/stall", TestReply::json("{}").withFault(Fault::StallBeforeHeaders));
-        m_server.serve("/malformed", TestReply::json(R"({"a":)"));
         for (int hop = 0; hop < 6; ++hop)
             m_server.serve(QStringLiteral("/hop%1").arg(hop),
                            TestReply::redirect(QStringLiteral("/hop%1").arg(hop + 1)));
         QTest::newRow("connection refused") << TestHttpServer::refusedUrl("/x") << -1;
         QTest::newRow("body cut mid-way") << m_server.url("/cut") << -1;
         QTest::newRow("no answer within the time-out") << m_server.url("/stall") << 300;
-        QTest::newRow("malformed JSON") << m_server.url("/malformed") << -1;
         QTest::newRow("six redirects") << m_server.url("/hop0") << -1;
     }
 

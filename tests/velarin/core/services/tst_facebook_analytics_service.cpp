@@ -1,12 +1,15 @@
-#include "app_config.h"
 #include "core/platform/facebook_app_events_plugin.h"
 #include "core/platform/method_channel.h"
 #include "core/providers/provider_container.h"
 #include "core/services/facebook_analytics_service.h"
+#include "core/services/path_service.h"
+#include "core/services/storage_service.h"
 #include "support/await_task.h"
 #include "support/log_capture.h"
+#include "support/test_http_server.h"
 
 #include <QCoro/QCoroSignal>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace velarin;
@@ -16,9 +19,11 @@ namespace {
 
 using Call = std::pair<QString, QVariantMap>;
 
-// Holds a call back until it is opened.
+// Holds a call back until it is opened; `passed` once the held call has gone on.
 class Gate : public QObject {
     Q_OBJECT
+public:
+    bool passed = false;
 signals:
     void opened();
 };
@@ -34,6 +39,7 @@ public:
         m_calls.append({method, arguments});
         if (method == QLatin1String("setAdvertiserTracking") && m_gate) {
             co_await qCoro(m_gate, &Gate::opened);
+            m_gate->passed = true;
             throw AppError(QStringLiteral("late tracking failure"));
         }
         if (method == QLatin1String("logEvent") && m_failLogEvent)
@@ -58,6 +64,12 @@ struct AnalyticsRun {
     }
 };
 
+// Start-up wrote exactly one line, and it tells `keyWords`.
+bool loggedOnce(const LogCapture &log, const QStringList &keyWords) {
+    const QStringList lines = log.lines();
+    return lines.size() == 1 && lines.first().contains(logLineWith(keyWords));
+}
+
 } // namespace
 
 class TestFacebookAnalyticsService : public QObject {
@@ -67,9 +79,8 @@ private slots:
     void withoutAHandlerStartUpGoesOn() {
         LogCapture log;
         AnalyticsRun().initialize();
-        QCOMPARE(log.lines(), QStringList{"Failed to initialize Facebook App Events: No "
-                                          "implementation found for method logEvent on channel "
-                                          "velarin/facebook_app_events"});
+        QVERIFY2(loggedOnce(log, {"Failed", "logEvent", "velarin/facebook_app_events"}),
+                 qPrintable(log.lines().join('\n')));
     }
 
     void sendsTrackingThenTheActivationEvent() {
@@ -82,7 +93,7 @@ private slots:
             {"logEvent", {{"name", "fb_mobile_activate_app"}}},
         };
         QCOMPARE(run.calls, expected);
-        QCOMPARE(log.lines(), QStringList{"Facebook App Events initialized"});
+        QVERIFY2(loggedOnce(log, {"initialized"}), qPrintable(log.lines().join('\n')));
     }
 
     void aFailedEventIsLoggedNotThrown() {
@@ -90,8 +101,8 @@ private slots:
         AnalyticsRun run;
         run.answerWith(true);
         run.initialize();
-        QCOMPARE(log.lines(),
-                 QStringList{"Failed to initialize Facebook App Events: plug-in refused"});
+        QVERIFY2(loggedOnce(log, {"Failed", "plug-in refused"}),
+                 qPrintable(log.lines().join('\n')));
     }
 
     void trackingIsNotAwaitedAndItsLateFailureUnreported() {
@@ -102,14 +113,34 @@ private slots:
         run.initialize();
         QCOMPARE(run.calls.size(), 2);
         emit gate.opened();
-        QCOMPARE(log.lines(), QStringList{"Facebook App Events initialized"});
+        QTRY_VERIFY(gate.passed); // the held call resumes from the event loop
+        QVERIFY2(loggedOnce(log, {"initialized"}), qPrintable(log.lines().join('\n')));
     }
 
+    void handlerIsRegisteredOnlyWithAnAccount_data() {
+        QTest::addColumn<QString>("appId");
+        QTest::addColumn<QString>("clientToken");
+        QTest::addColumn<bool>("answered");
+        const QString id = QStringLiteral("1234");
+        const QString token = QStringLiteral("c0ffee");
+        QTest::newRow("neither") << QString() << QString() << false;
+        QTest::newRow("id only") << id << QString() << false;
+        QTest::newRow("token only") << QString() << token << false;
+        QTest::newRow("both") << id << token << true;
+    }
     void handlerIsRegisteredOnlyWithAnAccount() {
+        QTemporaryDir documents; // the plug-in keeps its settings there
         ProviderContainer container;
-        const bool configured = QByteArray(config::facebookAppId).size() > 0 &&
-                                QByteArray(config::facebookClientToken).size() > 0;
-        QCOMPARE(container.read(facebookAppEventsChannelProvider).hasHandler(), configured);
+        container.overrideWith(pathServiceProvider, std::make_unique<PathService>(
+                                                        documents.path(), QStringLiteral(":/")));
+        QFETCH(QString, appId);
+        QFETCH(QString, clientToken);
+        QFETCH(bool, answered);
+        const auto channel =
+            facebookAppEventsChannel(TestHttpServer::refusedUrl().toString(), {appId, clientToken},
+                                     container.read(storageServiceProvider));
+        QCOMPARE(channel->name(), "velarin/facebook_app_events");
+        QCOMPARE(channel->hasHandler(), answered);
     }
 };
 

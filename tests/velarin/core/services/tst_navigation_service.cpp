@@ -1,12 +1,14 @@
 #include "core/providers/provider_container.h"
 #include "core/services/context_service.h"
 #include "core/services/navigation_service.h"
+#include "support/log_capture.h"
 #include "support/recording_navigator.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace velarin;
+using velarin::testing::logLineWith;
 using velarin::testing::RecordingNavigator;
 
 class TestNavigationService : public QObject {
@@ -34,13 +36,13 @@ private slots:
     void withoutNavigatorsNothingHappens() {
         ProviderContainer container;
         auto &navigation = container.read(navigationServiceProvider);
-        QTest::ignoreMessage(QtWarningMsg, "No navigator registered for pushNamed");
+        QTest::ignoreMessage(QtWarningMsg, logLineWith({"navigator", "pushNamed"}));
         navigation.pushNamed(QStringLiteral("/chapter"), qint64(1));
         {
             RecordingNavigator gone;
             navigation.registerNavigators(&gone, &gone);
         }
-        QTest::ignoreMessage(QtWarningMsg, "No navigator registered for pop");
+        QTest::ignoreMessage(QtWarningMsg, logLineWith({"navigator", "pop"}));
         navigation.popBottomSheet();
         QCOMPARE(container.read(contextServiceProvider).currentContext(), nullptr);
     }

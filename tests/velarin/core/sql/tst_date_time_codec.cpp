@@ -37,19 +37,24 @@ private slots:
         QTest::newRow("month 13") << "2023-13-01 00:00:00" << QString() << false;
         QTest::newRow("hour 25") << "2023-05-01 25:00:00" << QString() << false;
         QTest::newRow("trailing words") << "2023-05-01 12:34:56 UTC" << QString() << false;
+        QTest::newRow("trailing non-ASCII words")
+            << "2023-05-01 12:34:56 世界" << QString() << false;
     }
     void parsesStoredTexts() {
         QFETCH(QString, stored);
         QFETCH(QString, expectedUtc);
         QFETCH(bool, expectLocal);
-        const auto parsed = parseStoredDateTime(stored);
-        if (expectedUtc.isEmpty()) {
-            QVERIFY(!parsed);
-            return;
+        const QByteArray utf8 = stored.toUtf8();
+        for (const auto &parsed :
+             {parseStoredDateTime(stored), parseStoredDateTime(QUtf8StringView(utf8))}) {
+            if (expectedUtc.isEmpty()) {
+                QVERIFY(!parsed);
+                continue;
+            }
+            QVERIFY(parsed);
+            QCOMPARE(parsed->toUTC().toString(Qt::ISODateWithMs), expectedUtc);
+            QCOMPARE(parsed->timeSpec(), expectLocal ? Qt::LocalTime : Qt::UTC);
         }
-        QVERIFY(parsed);
-        QCOMPARE(parsed->toUTC().toString(Qt::ISODateWithMs), expectedUtc);
-        QCOMPARE(parsed->timeSpec(), expectLocal ? Qt::LocalTime : Qt::UTC);
     }
 
     void formatsLikeTheRecordsTextForm() {

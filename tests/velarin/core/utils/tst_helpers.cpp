@@ -69,6 +69,35 @@ private slots:
         QCOMPARE(Helpers::removeTashkeel(text), expected);
     }
 
+    void foldForSearch_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a word as a verse shows it")
+            << QStringLiteral("ٱلرَّحۡمَٰنِ") << QStringLiteral("الرحمن");
+        QTest::newRow("tatweel and superscript alef")
+            << QStringLiteral("ٱلرَّحۡمَـٰنِ") << QStringLiteral("الرحمن");
+        QTest::newRow("Quranic pause signs go")
+            << QStringLiteral("نَوۡمٞۚ قِيلَۖ") << QStringLiteral("نوم قيل");
+        QTest::newRow("first and last Quranic sign")
+            << QStringLiteral("ب\u06D6\u06EDت") << QStringLiteral("بت");
+        QTest::newRow("neighbours of the signs and the tatweel stay")
+            << QStringLiteral("\u06D5\u06EE\u063F\u0641")
+            << QStringLiteral("\u06D5\u06EE\u063F\u0641");
+        QTest::newRow("typed without marks")
+            << QStringLiteral("الحمد لله") << QStringLiteral("الحمد لله");
+        QTest::newRow("Chinese and Latin")
+            << QStringLiteral("黄牛 cow") << QStringLiteral("黄牛 cow");
+        QTest::newRow("only marks and signs")
+            << QStringLiteral("\u064E\u06E1\u0640\u06DE") << QString();
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void foldForSearch() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(Helpers::foldForSearch(text), expected);
+    }
+
     void removeHtmlTags_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");

@@ -117,7 +117,7 @@ SqlExpression ContentStatements::searchCondition(const QString &query) const {
     const RangeTranslations &translations = m_db.rangeTranslations();
     // Bound, never spliced; "%" and "_" typed by the reader stay wildcards.
     const SqlExpression pattern =
-        val(QLatin1Char('%') + Helpers::removeTashkeel(query) + QLatin1Char('%'));
+        val(QLatin1Char('%') + Helpers::foldForSearch(query) + QLatin1Char('%'));
     return isChinese() &&
            (col(verses.cleanContent).like(pattern) || col(translations.explanation).like(pattern) ||
             col(translations.meaning).like(pattern) || col(translations.translation).like(pattern));

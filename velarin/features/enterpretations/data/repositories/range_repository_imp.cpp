@@ -13,25 +13,28 @@
 namespace velarin {
 namespace {
 
-// A row of a joined statement: the range, then the chapter and translation attached to it.
-Range mapRangeWithContext(const DatabaseService &db, const SqlRow &row) {
-    const Ranges &ranges = db.ranges();
-    const Chapters &chapters = db.chapters();
-    const RangeTranslations &translations = db.rangeTranslations();
-    Range range = Range::fromEntity(ranges.map(row, ranges.aliasedName()));
-    range.setChapter(Chapter::fromEntity(chapters.map(row, chapters.aliasedName())));
-    range.setTranslation(
-        RangeTranslation::fromEntity(translations.map(row, translations.aliasedName())));
-    return range;
-}
+// Maps the rows of a joined statement: the range, then the chapter and translation attached to
+// it. Each table's columns are found in the result once.
+class RangeWithContextMapper {
+public:
+    RangeWithContextMapper(const DatabaseService &db, const SqlRows &rows)
+        : m_range(db.ranges().mapper(resultNames(rows), db.ranges().aliasedName())),
+          m_chapter(db.chapters().mapper(resultNames(rows), db.chapters().aliasedName())),
+          m_translation(db.rangeTranslations().mapper(resultNames(rows),
+                                                      db.rangeTranslations().aliasedName())) {}
 
-QList<Range> mapRangesWithContext(const DatabaseService &db, const SqlRows &rows) {
-    QList<Range> ranges;
-    ranges.reserve(rows.size());
-    for (const SqlRow &row : rows)
-        ranges.append(mapRangeWithContext(db, row));
-    return ranges;
-}
+    Range operator()(const SqlRow &row) const {
+        Range range = Range::fromEntity(m_range(row));
+        range.setChapter(Chapter::fromEntity(m_chapter(row)));
+        range.setTranslation(RangeTranslation::fromEntity(m_translation(row)));
+        return range;
+    }
+
+private:
+    RecordMapper<RangeEntity> m_range;
+    RecordMapper<ChapterEntity> m_chapter;
+    RecordMapper<RangeTranslationEntity> m_translation;
+};
 
 qint64 readCount(const SqlRows &rows) {
     const SqlValue *count = requireSingleRow(rows).find(ContentStatements::countName);
@@ -53,25 +56,23 @@ QCoro::Task<QList<Range>> RangeRepositoryImp::get(qint64 chapterNumber, qint64 l
     DatabaseService &db = m_container.read(databaseServiceProvider);
     SqlStatement statement = ContentStatements(db).chapterRangesPage(chapterNumber, limit, offset);
     const SqlRows rows = co_await db.select(std::move(statement));
-    co_return mapRangesWithContext(db, rows);
+    co_return mapRows(rows, RangeWithContextMapper(db, rows));
 }
 
 QCoro::Task<Range> RangeRepositoryImp::getSingle(qint64 id) {
     DatabaseService &db = m_container.read(databaseServiceProvider);
     SqlStatement statement = ContentStatements(db).range(id);
     const SqlRows rows = co_await db.select(std::move(statement));
-    co_return mapRangeWithContext(db, requireSingleRow(rows));
+    co_return RangeWithContextMapper(db, rows)(requireSingleRow(rows));
 }
 
 QCoro::Task<QList<Range>> RangeRepositoryImp::getChapterRanges(qint64 chapterNumber) {
     DatabaseService &db = m_container.read(databaseServiceProvider);
     SqlStatement statement = ContentStatements(db).chapterRanges(chapterNumber);
     const SqlRows rows = co_await db.select(std::move(statement));
-    QList<Range> ranges;
-    ranges.reserve(rows.size());
-    for (const SqlRow &row : rows)
-        ranges.append(Range::fromEntity(db.ranges().map(row)));
-    co_return ranges;
+    const RecordMapper<RangeEntity> mapRange = db.ranges().mapper(resultNames(rows));
+    co_return mapRows(rows,
+                      [&mapRange](const SqlRow &row) { return Range::fromEntity(mapRange(row)); });
 }
 
 QCoro::Task<qint64> RangeRepositoryImp::getVerseRangeId(qint64 chapterNumber, qint64 verseNumber) {
@@ -85,7 +86,7 @@ QCoro::Task<QList<Range>> RangeRepositoryImp::search(qint64 limit, qint64 offset
     DatabaseService &db = m_container.read(databaseServiceProvider);
     SqlStatement statement = ContentStatements(db).searchPage(query, limit, offset);
     const SqlRows rows = co_await db.select(std::move(statement));
-    co_return mapRangesWithContext(db, rows);
+    co_return mapRows(rows, RangeWithContextMapper(db, rows));
 }
 
 QCoro::Task<qint64> RangeRepositoryImp::searchResultCount(QString query) {

@@ -32,11 +32,10 @@ QCoro::Task<QList<Verse>> VerseRepositoryImp::get(qint64 rangeId) {
     SqlStatement statement = ContentStatements(db).rangeVerses(rangeId);
     const SqlRows rows = co_await db.select(std::move(statement));
     const Verses &verses = db.verses();
-    QList<Verse> result;
-    result.reserve(rows.size());
-    for (const SqlRow &row : rows)
-        result.append(Verse::fromEntity(verses.map(row, verses.aliasedName())));
-    co_return result;
+    const RecordMapper<VerseEntity> mapVerse =
+        verses.mapper(resultNames(rows), verses.aliasedName());
+    co_return mapRows(rows,
+                      [&mapVerse](const SqlRow &row) { return Verse::fromEntity(mapVerse(row)); });
 }
 
 QString VerseRepositoryImp::getPlaybackUrl(qint64 chapterNumber, qint64 verseNumber) const {

@@ -36,8 +36,9 @@ public:
     // verse that does not exist.
     virtual QCoro::Task<qint64> getVerseRangeId(qint64 chapterNumber, qint64 verseNumber) = 0;
 
-    // The ranges whose verses (compared without vowel marks) or Chinese translation, meaning or
-    // explanation contain `query`, one per range, each with its chapter and Chinese translation.
+    // The ranges whose verses (compared without vowel marks, Quranic signs and tatweel, alef
+    // wasla as alef) or Chinese translation, meaning or explanation contain `query`, one per
+    // range, each with its chapter and Chinese translation.
     // "%" and "_" in the query act as wildcards; an empty query matches every range.
     virtual QCoro::Task<QList<Range>> search(qint64 limit, qint64 offset, QString query) = 0;
     // How many ranges `search` finds for `query` over all its pages.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app_providers.h"
 #include "chapter_provider.h"
-#include "core/providers/app_providers.h"
 #include "core/providers/provider_container.h"
 #include "range_provider.h"
 #include "range_reporter_provider.h"

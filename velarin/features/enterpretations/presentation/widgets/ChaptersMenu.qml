@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material.impl
 import Velarin
 
 // The chapters under their header, one row each. The row of the chapter on screen is highlighted;
@@ -76,14 +75,8 @@ Column {
                     color: Theme.drawerColor
                 }
 
-                Ripple {
-                    width: parent.width
-                    height: parent.height
-                    clip: visible
-                    pressed: chapterRow.pressed
-                    anchor: chapterRow
-                    active: chapterRow.down || chapterRow.visualFocus || chapterRow.hovered
-                    color: Qt.rgba(1, 1, 1, 0.15)
+                PressFeedback {
+                    button: chapterRow
                 }
             }
 

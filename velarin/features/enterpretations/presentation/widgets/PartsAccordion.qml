@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material.impl
 import Velarin
 
 // The thirty parts of the Quran folded under one header. The header (and its arrow) opens and
@@ -62,14 +61,8 @@ Column {
         background: Rectangle {
             color: Theme.drawerColor
 
-            Ripple {
-                width: parent.width
-                height: parent.height
-                clip: visible
-                pressed: header.pressed
-                anchor: header
-                active: header.down || header.visualFocus || header.hovered
-                color: Qt.rgba(1, 1, 1, 0.15)
+            PressFeedback {
+                button: header
             }
         }
     }
@@ -136,14 +129,8 @@ Column {
                             color: Theme.drawerColor
                         }
 
-                        Ripple {
-                            width: parent.width
-                            height: parent.height
-                            clip: visible
-                            pressed: partRow.pressed
-                            anchor: partRow
-                            active: partRow.down || partRow.visualFocus || partRow.hovered
-                            color: Qt.rgba(1, 1, 1, 0.15)
+                        PressFeedback {
+                            button: partRow
                         }
                     }
                 }

@@ -1,9 +1,9 @@
 #include "more_menu_actions.h"
 
 #include "app_config.h"
+#include "app_providers.h"
 #include "core/async/detached_task.h"
 #include "core/errors/app_errors.h"
-#include "core/providers/app_providers.h"
 #include "core/providers/provider_container.h"
 #include "core/services/localization_service.h"
 #include "core/utils/helpers.h"

@@ -2,7 +2,7 @@
 
 #include "core/async/detached_task.h"
 #include "core/errors/app_errors.h"
-#include "core/providers/app_providers.h"
+#include "app_providers.h"
 #include "core/providers/provider_container.h"
 #include "core/services/navigation_service.h"
 #include "features/enterpretations/domain/repositories/range_repository.h"

@@ -1,6 +1,6 @@
 #include "range_recitation.h"
 
-#include "core/providers/app_providers.h"
+#include "app_providers.h"
 #include "core/providers/provider_container.h"
 #include "features/enterpretations/presentation/providers/audio_player_provider.h"
 

@@ -1,7 +1,7 @@
 #include "range_sharing.h"
 
+#include "app_providers.h"
 #include "core/async/detached_task.h"
-#include "core/providers/app_providers.h"
 #include "core/providers/provider_container.h"
 #include "core/services/localization_service.h"
 #include "core/utils/text_sharing.h"

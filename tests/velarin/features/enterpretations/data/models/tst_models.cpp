@@ -13,6 +13,7 @@ namespace {
 
 const QDateTime created(QDate(2023, 5, 1), QTime(12, 34, 56), Qt::UTC);
 const QDateTime updated = QDateTime(QDate(2023, 5, 1), QTime(4, 34, 56), Qt::UTC).toLocalTime();
+const QDateTime changed(QDate(2023, 6, 2), QTime(1, 2, 3, 4), Qt::UTC);
 
 RangeEntity rangeEntity() {
     return {12, 2, 1, 5, created, updated};
@@ -35,18 +36,53 @@ class TestModels : public QObject {
     Q_OBJECT
 
 private slots:
+    // Written out in the record's text form, so that a column lost, swapped, trimmed or turned
+    // from absent into empty shows.
+    void fromEntityCopiesEveryColumnUnchanged_data() {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("expected");
+        const QString stamps = QStringLiteral(
+            "createdAt: 2023-05-01 12:34:56.000Z, updatedAt: 2023-06-02 01:02:03.004Z)");
+        QTest::newRow("verse")
+            << Verse::fromEntity({8, 1, "الٓمٓ", "الم", 2, 12, created, changed}).toString()
+            << "VerseEntity(id: 8, order: 1, content: الٓمٓ, cleanContent: الم, chapterNumber: 2, "
+               "rangeId: 12, " +
+                   stamps;
+        QTest::newRow("chapter")
+            << Chapter::fromEntity(
+                   {2, "البقرة", "سورة البقرة", 286, "medinan", 8, 40, created, changed})
+                   .toString()
+            << "ChapterEntity(id: 2, name: البقرة, decoratedName: سورة البقرة, versesCount: 286, "
+               "type: medinan, start: 8, rukus: 40, " +
+                   stamps;
+        QTest::newRow("introduction, spaces and an empty text kept")
+            << ChapterIntroduction::fromEntity({3, 1, 2, "  title ", QString(), created, changed})
+                   .toString()
+            << "ChapterIntroductionEntity(id: 3, languageId: 1, chapterNumber: 2, "
+               "title:   title , content: , " +
+                   stamps;
+        QTest::newRow("translation, absent and empty texts kept apart")
+            << RangeTranslation::fromEntity(
+                   {12, 1, 7, "subject", "text", std::nullopt, QString(), created, changed})
+                   .toString()
+            << "RangeTranslationEntity(id: 12, languageId: 1, rangeId: 7, subject: subject, "
+               "translation: text, meaning: null, explanation: , " +
+                   stamps;
+        QTest::newRow("range")
+            << Range::fromEntity({12, 2, 1, 5, created, changed}).toString()
+            << "RangeEntity(id: 12, chapterNumber: 2, fromVerseNumber: 1, toVerseNumber: 5, " +
+                   stamps;
+    }
     void fromEntityCopiesEveryColumnUnchanged() {
-        const VerseEntity verse{
-            8, 1, QStringLiteral("الٓمٓ"), QStringLiteral("الم"), 2, 12, created, updated};
-        const Verse model = Verse::fromEntity(verse);
-        QCOMPARE(static_cast<const VerseEntity &>(model), verse);
-        QCOMPARE(model.updatedAt.timeSpec(), Qt::LocalTime);
-        QCOMPARE(model.updatedAt, updated);
+        QFETCH(QString, model);
+        QFETCH(QString, expected);
+        QCOMPARE(model, expected);
+    }
 
-        const ChapterIntroductionEntity intro{
-            3, 1, 2, QStringLiteral("  title "), QString(), created, updated};
-        QCOMPARE(ChapterIntroduction::fromEntity(intro).title, "  title ");
-        QCOMPARE(chapter().versesCount, 286);
+    void aLocalTimeKeepsItsInstantAndZone() {
+        const Verse model = Verse::fromEntity({8, 1, "الٓمٓ", "الم", 2, 12, created, updated});
+        QCOMPARE(model.updatedAt.toMSecsSinceEpoch(), Q_INT64_C(1682915696000));
+        QCOMPARE(model.updatedAt.timeSpec(), Qt::LocalTime);
     }
 
     void absentTextsStayAbsent() {

@@ -23,6 +23,8 @@ private slots:
         QTest::newRow("three verses and the explanation of one range")
             << QStringLiteral("رحمة") << QList<qint64>{21};
         QTest::newRow("typed with vowel marks") << QStringLiteral("رَحْمَةٌ") << QList<qint64>{21};
+        QTest::newRow("copied from a verse, Quranic sukun included")
+            << QStringLiteral("رَحۡمَةٞ") << QList<qint64>{21};
         QTest::newRow("verse of a range whose texts are NULL")
             << QStringLiteral("سكينة") << QList<qint64>{22};
         QTest::newRow("translation") << QStringLiteral("这部经") << QList<qint64>{21};

@@ -1,4 +1,6 @@
+#include "core/utils/helpers.h"
 #include "features/enterpretations/domain/repositories/range_repository.h"
+#include "features/enterpretations/domain/repositories/verse_repository.h"
 #include "support/await_task.h"
 #include "support/range_pages.h"
 #include "support/temporary_app.h"
@@ -24,6 +26,16 @@ class TestShippedContent : public QObject {
 
     const std::unique_ptr<TemporaryApp> m_app = appWithBundledDatabase();
     RangeRepository &m_ranges = m_app->container().read(rangeRepositoryProvider);
+    VerseRepository &m_verses = m_app->container().read(verseRepositoryProvider);
+
+    QList<Verse> allVerses() {
+        constexpr qint64 chapterCount = 114;
+        QList<Verse> verses;
+        for (qint64 chapter = 1; chapter <= chapterCount; ++chapter)
+            for (const Range &range : awaitTask(m_ranges.getChapterRanges(chapter)))
+                verses += awaitTask(m_verses.get(range.id));
+        return verses;
+    }
 
     QList<Range> searchAllPages(const QString &query) {
         return collectPages([&](qint64 offset) { return m_ranges.search(1, offset, query); });
@@ -79,6 +91,8 @@ private slots:
         QTest::newRow("the Throne verse") << QStringLiteral("كُرْسِيُّهُ") << QStringLiteral("كرسيه");
         QTest::newRow("with superscript alef")
             << QStringLiteral("الرَّحْمَٰنِ") << QStringLiteral("الرحمن");
+        QTest::newRow("as a verse shows it, alef wasla and Quranic sukun")
+            << QStringLiteral("ٱلرَّحۡمَٰنِ") << QStringLiteral("الرحمن");
     }
 
     void vowelMarksDoNotChangeTheResults() {
@@ -88,6 +102,33 @@ private slots:
         QVERIFY(!found.isEmpty());
         QCOMPARE(idsOf(searchAllPages(marked)), found);
         QCOMPARE(awaitTask(m_ranges.searchResultCount(marked)), qint64(found.size()));
+    }
+
+    // The content builder writes each verse's search text; a query is folded the same way, so a
+    // word copied from a verse as the reader sees it finds that verse.
+    void everyVerseFoldsToItsSearchText() {
+        const QList<Verse> verses = allVerses();
+        QCOMPARE(verses.size(), 6236);
+        for (const Verse &verse : verses) {
+            const QString where =
+                QStringLiteral("verse %1:%2").arg(verse.chapterNumber).arg(verse.order);
+            QVERIFY2(Helpers::foldForSearch(verse.content) == verse.cleanContent,
+                     qPrintable(where));
+            for (const QString &word : verse.content.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                QVERIFY2(verse.cleanContent.contains(Helpers::foldForSearch(word)),
+                         qPrintable(where + QStringLiteral(", word ") + word));
+        }
+    }
+
+    // A range's translation holds one "(n) ..." line per verse, as the translation gives it.
+    void verseTranslationKeepsItsOwnSpacing() {
+        const qint64 id = awaitTask(m_ranges.getVerseRangeId(67, 8));
+        const Range range = awaitTask(m_ranges.getSingle(id));
+        const QStringList lines =
+            range.translation().translation.value_or(QString()).split(QStringLiteral("\\r\\n"));
+        QVERIFY(lines.contains(QStringLiteral("(8) 火狱几乎为愤怒而破碎，每有一群人被投入其中，"
+                                              "管火狱的天使们就对他们说：\u3000“难道没有任何警告"
+                                              "者降临你们吗？”")));
     }
 
     void twoChineseCharactersFindTheirTranslations() {

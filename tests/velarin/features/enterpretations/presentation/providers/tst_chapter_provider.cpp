@@ -3,6 +3,7 @@
 #include "features/enterpretations/presentation/providers/chapter_provider.h"
 #include "support/await_task.h"
 #include "support/dispose_while_held.h"
+#include "support/log_capture.h"
 #include "support/range_pages.h"
 #include "support/recorded_app.h"
 
@@ -28,11 +29,10 @@ QList<qint64> idsFrom(qint64 first, qint64 last) {
     return ids;
 }
 
-// The one line a failed chapter read leaves in the log.
+// The one line a failed chapter read leaves in the log: it names the chapter and the failure.
 void expectChapterFailure(qint64 chapterNumber, const QString &failure) {
-    const QString line =
-        QStringLiteral("Loading chapter %1 failed: %2").arg(chapterNumber).arg(failure);
-    QTest::ignoreMessage(QtDebugMsg, qPrintable(line));
+    QTest::ignoreMessage(QtDebugMsg,
+                         logLineWith({QStringLiteral("chapter %1").arg(chapterNumber), failure}));
 }
 
 void readToTheEnd(ChapterProvider &holder) {

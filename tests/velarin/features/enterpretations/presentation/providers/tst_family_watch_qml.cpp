@@ -1,4 +1,4 @@
-#include "core/providers/app_providers.h"
+#include "app_providers.h"
 #include "features/enterpretations/presentation/providers/chapter_provider.h"
 #include "support/recording_repositories.h"
 #include "support/temporary_app.h"
@@ -17,13 +17,13 @@ using namespace velarin;
 // What the QML tests can see of the installation behind the views.
 class Requests : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QStringList chapterPages READ chapterPages)
 public:
     Requests(ProviderContainer &container, testing::RecordingRangeRepository &ranges)
         : m_container(container), m_ranges(ranges) {}
-    // The page requests of chapter holders, as "get chapter limit offset".
-    QStringList chapterPages() const {
-        return m_ranges.probe.requests.filter(QRegularExpression(QStringLiteral("^get ")));
+    // The page requests of the holders of one chapter, as "get chapter limit offset".
+    Q_INVOKABLE QStringList chapterPages(int chapterNumber) const {
+        return m_ranges.probe.requests.filter(
+            QRegularExpression(QStringLiteral("^get %1 ").arg(chapterNumber)));
     }
     Q_INVOKABLE int liveChapterHolders() const {
         return int(m_container.liveEntries(chapterProvider));

@@ -1,6 +1,7 @@
 #include "core/providers/provider_container.h"
 #include "features/enterpretations/presentation/providers/range_provider.h"
 #include "support/dispose_while_held.h"
+#include "support/log_capture.h"
 #include "support/range_pages.h"
 #include "support/recorded_app.h"
 #include "support/state_history.h"
@@ -16,9 +17,10 @@ std::optional<qint64> rangeIdOrNone(qint64 id) {
     return id == 0 ? std::nullopt : std::optional<qint64>(id);
 }
 
+// The one line a failed range read leaves in the log: it names the range and the failure.
 void expectRangeFailure(qint64 rangeId, const QString &failure) {
-    const QString line = QStringLiteral("Loading range %1 failed: %2").arg(rangeId).arg(failure);
-    QTest::ignoreMessage(QtDebugMsg, qPrintable(line));
+    QTest::ignoreMessage(QtDebugMsg,
+                         logLineWith({QStringLiteral("range %1").arg(rangeId), failure}));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "core/services/localization_service.h"
 #include "features/enterpretations/presentation/providers/range_reporter_provider.h"
 #include "support/await_task.h"
+#include "support/dispose_while_held.h"
+#include "support/recorded_app.h"
 #include "support/temporary_app.h"
 #include "support/test_http_server.h"
 
@@ -54,30 +56,37 @@ private slots:
 
     void answersBecomeTheDialogsMessages_data() {
         QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("contentType");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("messageKey"); // empty: sent
-        QTest::newRow("200 with any body") << 200 << QByteArray("ok") << QString();
+        const QByteArray json = "application/json";
+        QTest::newRow("200 with any body")
+            << 200 << QByteArray("text/html") << QByteArray("ok") << QString();
+        QTest::newRow("2xx claiming JSON without any")
+            << 201 << json << QByteArray("<html>saved</html>") << QString();
         QTest::newRow("e-mail rejected")
-            << 422 << QByteArray(R"({"message":{"user_email":["x"]}})") << "Err_email";
+            << 422 << json << QByteArray(R"({"message":{"user_email":["x"]}})") << "Err_email";
         QTest::newRow("name and note rejected")
-            << 422 << QByteArray(R"({"message":{"note":["x"],"user_name":["y"]}})") << "Err_name";
+            << 422 << json << QByteArray(R"({"message":{"note":["x"],"user_name":["y"]}})")
+            << "Err_name";
         QTest::newRow("note rejected")
-            << 400 << QByteArray(R"({"message":{"note":"x"}})") << "Err_note";
+            << 400 << json << QByteArray(R"({"message":{"note":"x"}})") << "Err_note";
         QTest::newRow("message as text")
-            << 422 << QByteArray(R"({"message":"invalid"})") << "Note_send_failed";
+            << 422 << json << QByteArray(R"({"message":"invalid"})") << "Note_send_failed";
         QTest::newRow("no field named")
-            << 422 << QByteArray(R"({"message":{"range_id":1}})") << "Note_send_failed";
-        QTest::newRow("server error page")
-            << 500 << QByteArray("<html>oops</html>") << "Note_send_failed";
+            << 422 << json << QByteArray(R"({"message":{"range_id":1}})") << "Note_send_failed";
+        QTest::newRow("rejection claiming JSON without any")
+            << 422 << json << QByteArray(R"({"message":{"note")") << "Note_send_failed";
+        QTest::newRow("server error page") << 500 << QByteArray("text/html")
+                                           << QByteArray("<html>oops</html>") << "Note_send_failed";
     }
     void answersBecomeTheDialogsMessages() {
         QFETCH(int, status);
+        QFETCH(QByteArray, contentType);
         QFETCH(QByteArray, body);
         QFETCH(QString, messageKey);
         TestHttpServer server;
-        server.serve(QStringLiteral("/api/note"),
-                     body.startsWith('{') ? TestReply::json(body, status)
-                                          : TestReply::bytes(body, "text/html", status));
+        server.serve(QStringLiteral("/api/note"), TestReply::bytes(body, contentType, status));
         TemporaryApp app;
         connectBackend(app, server.url());
         auto reporter = app.container().watch(rangeReporterProvider, qint64(3));
@@ -131,6 +140,19 @@ private slots:
         QVERIFY(reporter->state().errorMessage);
         reporter.reset();
         QCOMPARE(app.container().watch(rangeReporterProvider, qint64(3))->state(),
+                 RangeReporterState());
+    }
+
+    // The request is not cancelled: its answer arrives after the holder has gone and is dropped.
+    void aDialogClosedWhileSendingDropsTheAnswer() {
+        testing::RecordedApp app(testing::Content::Fixture);
+        QVERIFY(testing::disposeWhileHeld(app, app.ranges(), rangeReporterProvider, qint64(12),
+                                          [](RangeReporterProvider &reporter) {
+                                              reporter.submit(QStringLiteral("a@b.cn"), QString(),
+                                                              QStringLiteral("第3节有误"));
+                                          }));
+        QCOMPARE(app.ranges().requests, QStringList{"report 12"});
+        QCOMPARE(app.container().watch(rangeReporterProvider, qint64(12))->state(),
                  RangeReporterState());
     }
 };

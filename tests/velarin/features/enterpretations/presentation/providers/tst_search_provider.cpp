@@ -2,6 +2,7 @@
 #include "features/enterpretations/presentation/providers/search_provider.h"
 #include "support/await_task.h"
 #include "support/dispose_while_held.h"
+#include "support/log_capture.h"
 #include "support/range_pages.h"
 #include "support/recorded_app.h"
 #include "support/state_history.h"
@@ -96,8 +97,8 @@ private slots:
 
     void failedRequestBlocksLaterOnes() {
         RecordedApp app(Content::Refused);
-        QTest::ignoreMessage(QtDebugMsg, "Searching for \"解释\" failed: Unsupported content "
-                                         "database version 7");
+        QTest::ignoreMessage(QtDebugMsg,
+                             logLineWith({"解释", "Unsupported content database version 7"}));
         auto holder = app.container().watch(searchProvider, QStringLiteral("解释"));
         QTRY_COMPARE(app.ranges().finished, 1);
 

@@ -1,6 +1,7 @@
 #include "core/providers/provider_container.h"
 #include "features/enterpretations/presentation/providers/verses_provider.h"
 #include "support/dispose_while_held.h"
+#include "support/log_capture.h"
 #include "support/recorded_app.h"
 
 #include <QSignalSpy>
@@ -69,8 +70,8 @@ private slots:
 
     void failedReadLeavesNoVerses() {
         RecordedApp app(Content::Refused);
-        QTest::ignoreMessage(QtDebugMsg, "Loading the verses of range 21 failed: Unsupported "
-                                         "content database version 7");
+        QTest::ignoreMessage(QtDebugMsg, logLineWith({"verses", "range 21",
+                                                      "Unsupported content database version 7"}));
         auto holder = app.container().watch(versesProvider, qint64(21));
         QTRY_COMPARE(app.verses().finished, 1);
         QVERIFY(holder->state().verses.isEmpty());

@@ -1,4 +1,4 @@
-#include "core/providers/app_providers.h"
+#include "app_providers.h"
 #include "core/providers/provider_container.h"
 #include "core/services/navigation_service.h"
 #include "features/enterpretations/domain/repositories/range_repository.h"

@@ -17,6 +17,19 @@ TestCase {
         }
     }
 
+    // Moves to chapter 3 as soon as chapter 1 starts fetching a range: its handler runs while
+    // the holder of chapter 1 is still announcing.
+    Component {
+        id: movingChapterWatch
+        ChapterWatch {
+            chapterNumber: 1
+            onStateChanged: {
+                if (chapterNumber === 1 && state.rangesLoading)
+                    chapterNumber = 3;
+            }
+        }
+    }
+
     function destroyAndSettle(views) {
         views.forEach(view => view.destroy());
         wait(20);
@@ -33,7 +46,7 @@ TestCase {
         tryVerify(() => second.watch.state.offset === 1);
         compare(second.watch.state.ranges.length, 1);
         compare(first.watch.state.ranges[0].chapterNumber, 2);
-        compare(requests.chapterPages, ["get 2 1 0"]);
+        compare(requests.chapterPages(2), ["get 2 1 0"]);
 
         destroyAndSettle([first]);
         compare(requests.liveChapterHolders(), 1);
@@ -47,7 +60,7 @@ TestCase {
         compare(reopened.watch.state.ranges.length, 0);
         reopened.watch.holder.requestNextRange();
         tryVerify(() => reopened.watch.state.offset === 1);
-        compare(requests.chapterPages, ["get 2 1 0", "get 2 1 0"]);
+        compare(requests.chapterPages(2), ["get 2 1 0", "get 2 1 0"]);
         destroyAndSettle([reopened]);
     }
 
@@ -62,5 +75,19 @@ TestCase {
         wait(0);
         compare(requests.liveChapterHolders(), 1);
         destroyAndSettle([view]);
+    }
+
+    function test_aHandlerMayMoveTheWatchWhileItsHolderAnnounces() {
+        const watch = movingChapterWatch.createObject(testCase);
+        const chapterOne = watch.holder;
+        chapterOne.requestNextRange();
+        compare(chapterOne.chapterNumber, 1); // let go of, but whole until control returns
+        compare(watch.chapterNumber, 3);
+        verify(watch.holder !== chapterOne);
+        compare(requests.liveChapterHolders(), 1);
+        compare(requests.chapterPages(1), ["get 1 1 0"]);
+        tryVerify(() => !watch.state.loading && watch.state.chapter.id === 3);
+        destroyAndSettle([watch]);
+        compare(requests.liveChapterHolders(), 0);
     }
 }

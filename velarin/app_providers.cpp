@@ -1,9 +1,9 @@
 #include "app_providers.h"
 
+#include "core/providers/provider_container.h"
 #include "core/services/database_updater.h"
 #include "core/services/localization_service.h"
 #include "features/enterpretations/presentation/providers/chapter_number_provider.h"
-#include "provider_container.h"
 
 #include <QQmlEngine>
 
