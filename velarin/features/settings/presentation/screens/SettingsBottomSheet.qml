@@ -110,7 +110,7 @@ FocusScope {
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: 76
             radius: panel.cornerRadius
-            color: Theme.barColor
+            color: SettingsScreen.accent
 
             Rectangle {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
@@ -225,14 +225,14 @@ FocusScope {
                             text: "text_fields"
                             font.family: Theme.iconFamily
                             font.pixelSize: Math.round(Theme.iconSize)
-                            color: Theme.accent
+                            color: SettingsScreen.accent
                         }
 
                         Text {
                             objectName: "fontSizeHeading"
                             anchors.verticalCenter: parent.verticalCenter
                             text: AppProviders.localization.text("font_size")
-                            color: Theme.accent
+                            color: SettingsScreen.accent
                             font.pixelSize: Theme.titleLarge.pixelSize
                             font.bold: true
                         }
@@ -261,7 +261,7 @@ FocusScope {
                             stepSize: 1
                             snapMode: Slider.SnapAlways
                             value: SettingsScreen.sliderPosition(sheet.multiplier)
-                            Material.accent: Theme.accent
+                            Material.accent: SettingsScreen.accent
                             Accessible.name: AppProviders.localization.text("font_size")
                             onMoved: AppProviders.fontSize.chooseIndex(Math.round(value))
                         }
@@ -279,7 +279,7 @@ FocusScope {
                                 width: 4
                                 height: 4
                                 radius: 2
-                                color: index <= slider.value ? "white" : Theme.accent
+                                color: index <= slider.value ? "white" : SettingsScreen.accent
                                 opacity: 0.8
                             }
                         }
@@ -292,7 +292,7 @@ FocusScope {
                             width: Math.max(36, valueText.implicitWidth + 16)
                             height: 26
                             radius: 13
-                            color: Theme.accent
+                            color: SettingsScreen.accent
 
                             Text {
                                 id: valueText
@@ -326,9 +326,9 @@ FocusScope {
                                        / (SettingsScreen.lastPosition + 1)
                                 height: 36
                                 radius: 8
-                                color: highlighted ? Theme.accent : "#EEEEEE"
+                                color: highlighted ? SettingsScreen.accent : "#EEEEEE"
                                 border.width: highlighted ? 2 : 1
-                                border.color: highlighted ? Qt.darker(Theme.accent, 1.2) : "#BDBDBD"
+                                border.color: highlighted ? Qt.darker(SettingsScreen.accent, 1.2) : "#BDBDBD"
 
                                 Text {
                                     anchors.centerIn: parent
@@ -350,14 +350,14 @@ FocusScope {
                             text: "visibility"
                             font.family: Theme.iconFamily
                             font.pixelSize: Math.round(Theme.iconSize)
-                            color: Theme.accent
+                            color: SettingsScreen.accent
                         }
 
                         Text {
                             objectName: "previewHeading"
                             anchors.verticalCenter: parent.verticalCenter
                             text: AppProviders.localization.text("preview")
-                            color: Theme.accent
+                            color: SettingsScreen.accent
                             font.pixelSize: Theme.headlineLarge.pixelSize
                             font.bold: true
                         }

@@ -63,6 +63,10 @@ TestCase {
         const sheet = openSheet();
         compare(slider(sheet).value, 2);
         compare(highlightedBoxes(sheet), ["1x"]);
+        // The sheet's own maroon accent, not the application's orange one.
+        const box = findAll(sheet, "sizeBox").filter(box => box.highlighted)[0];
+        verify(Qt.colorEqual(box.color, "#800000"), box.color);
+        verify(Qt.colorEqual(findChild(sheet, "settingsHeader").color, "#800000"));
         compare(findChild(sheet, "arabicPreview").font.pixelSize, Theme.headlineLarge.scaled(1.0));
         compare(findChild(sheet, "chinesePreview").font.pixelSize, Theme.headlineSmall.scaled(1.0));
         compare(findAll(sheet, "sizeBox").map(box => box.modelData),
