@@ -16,6 +16,9 @@ TestCase {
         DesktopMasterPage {
             width: 1024
             height: 768
+
+            // As in the application window: the toasts lie over everything.
+            ToastHost {}
         }
     }
 
@@ -170,6 +173,14 @@ TestCase {
         tryVerify(() => AppProviders.navigation.rootNavigator.openPopups.length === 0);
         compare(navigator().depth, 2);
         compare(navigator().currentItem, page);
+    }
+
+    function test_theIntroductionScrollsWithTheWheel() {
+        const sheet = openInfoSheet();
+        const scroller = findChild(sheet.contentItem, "infoScroller");
+        verify(scroller.contentHeight > scroller.height);
+        mouseWheel(scroller, scroller.width / 2, scroller.height / 2, 0, -120);
+        tryVerify(() => scroller.contentY > 0);
     }
 
     function test_aLinkInTheInfoSheetOpensThroughThePlatform() {
