@@ -1,8 +1,8 @@
 #include "view_test_setup.h"
 
+#include "app_providers.h"
 #include "await_task.h"
 #include "core/platform/audio_player.h"
-#include "app_providers.h"
 #include "core/services/dio_service.h"
 #include "core/services/storage_service.h"
 #include "core/utils/platform_service.h"
