@@ -1,10 +1,12 @@
 #include "view_test_setup.h"
 
 #include "app_providers.h"
+#include "await_task.h"
 #include "core/async/detached_task.h"
 #include "core/platform/audio_player.h"
 #include "core/services/database_service.h"
 #include "core/services/dio_service.h"
+#include "core/services/storage_service.h"
 #include "core/utils/platform_service.h"
 #include "fake_audio_player.h"
 #include "features/enterpretations/presentation/providers/audio_player_provider.h"
@@ -150,6 +152,10 @@ void ViewTestApp::answerNotesWith(int status, const QString &body) {
 void ViewTestApp::stallNotes() {
     m_backend->serve(notePath,
                      TestReply::json("{}").withFault(TestReply::Fault::StallBeforeHeaders));
+}
+
+void ViewTestApp::storeSetting(const QString &key, const QString &text) {
+    awaitTask(m_app->container().read(storageServiceProvider).write(key, text));
 }
 
 void ViewTestSetup::applicationAvailable() {

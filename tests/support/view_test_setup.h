@@ -69,6 +69,9 @@ public:
     Q_INVOKABLE void answerNotesWith(int status, const QString &body);
     // The loopback backend takes the next notes and never answers.
     Q_INVOKABLE void stallNotes();
+    // Writes a text setting to the store, as a previous run would have left it; only what reads
+    // the setting afterwards sees it.
+    Q_INVOKABLE void storeSetting(const QString &key, const QString &text);
 
 private:
     std::unique_ptr<RecordedApp> m_app;

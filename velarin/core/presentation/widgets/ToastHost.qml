@@ -13,6 +13,9 @@ Item {
     parent: Overlay.overlay
     anchors.fill: parent
     z: 1000
+    // Only drawn: a window-wide item above a modal popup would otherwise take the wheel turns
+    // meant for the popup, and the overlay throws them away.
+    enabled: false
 
     Connections {
         target: AppProviders.context

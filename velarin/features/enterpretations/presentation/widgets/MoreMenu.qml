@@ -1,9 +1,115 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
 import Velarin
 
-// The menu at the end of the application bar.
+// The more-options button at the end of the application bar and its menu: the web sites, the
+// settings and about sheets, sharing the application and writing to the publisher. A choice runs
+// once the menu has closed, so that nothing opens underneath it.
 IconButton {
+    id: button
+
+    // The entry chosen while the menu is closing.
+    property string chosen: ""
+    readonly property alias menu: menu
+
     iconName: "more_vert"
     color: "white"
     tooltip: AppProviders.localization.text("More")
+    onClicked: menu.open()
+
+    function windowSize() {
+        return Qt.size(button.Window.width, button.Window.height);
+    }
+
+    function runChoice(title) {
+        if (title === "settings")
+            settingsSheet.createObject(AppProviders.navigation.contentNavigator);
+        else if (title === "about_app")
+            AppProviders.navigation.rootNavigator.open(infoDialog, {});
+        else if (title !== "")
+            MoreMenuActions.run(title, windowSize());
+    }
+
+    Component {
+        id: settingsSheet
+        SettingsBottomSheet {}
+    }
+
+    Component {
+        id: infoDialog
+        InfoDialog {}
+    }
+
+    Menu {
+        id: menu
+        objectName: "moreMenuPopup"
+
+        x: button.width - width
+        y: 0
+        topPadding: 8
+        bottomPadding: 8
+
+        onClosed: {
+            const title = button.chosen;
+            button.chosen = "";
+            button.runChoice(title);
+        }
+
+        Instantiator {
+            model: MoreMenuActions.entries
+            delegate: MenuItem {
+                id: item
+
+                required property var modelData
+
+                objectName: modelData.title
+                height: 48
+                implicitHeight: 48
+                leftPadding: 16
+                rightPadding: 16
+                text: AppProviders.localization.text(modelData.title)
+                onTriggered: button.chosen = modelData.title
+
+                contentItem: Row {
+                    spacing: 7
+
+                    Item {
+                        width: item.modelData.image !== "" ? 25 : Theme.iconSize
+                        height: parent.height
+
+                        Text {
+                            anchors.centerIn: parent
+                            visible: item.modelData.icon !== ""
+                            text: item.modelData.icon
+                            font.family: Theme.iconFamily
+                            font.pixelSize: Math.round(Theme.iconSize)
+                            color: Theme.textColor
+                        }
+
+                        Image {
+                            anchors.centerIn: parent
+                            visible: item.modelData.image !== ""
+                            source: item.modelData.image
+                            width: 25
+                            height: 25
+                            sourceSize: Qt.size(25, 25)
+                            fillMode: Image.PreserveAspectFit
+                            smooth: true
+                            mipmap: true
+                        }
+                    }
+
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: item.text
+                        color: Theme.textColor
+                        font.pixelSize: Theme.titleSmall.pixelSize
+                    }
+                }
+            }
+            onObjectAdded: (index, object) => menu.insertItem(index, object)
+            onObjectRemoved: (index, object) => menu.removeItem(object)
+        }
+    }
 }

@@ -1,11 +1,10 @@
 #include "range_sharing.h"
 
-#include "core/async/detached_task.h"
 #include "app_providers.h"
+#include "core/async/detached_task.h"
 #include "core/providers/provider_container.h"
-#include "core/services/context_service.h"
 #include "core/services/localization_service.h"
-#include "core/utils/helpers.h"
+#include "core/utils/text_sharing.h"
 #include "range_text.h"
 
 #include <cmath>
@@ -15,13 +14,10 @@ namespace velarin {
 QCoro::Task<> RangeSharing::shareRange(ProviderContainer &container, qint64 rangeId,
                                        QSize screenSize) {
     const LocalizationService &localization = container.read(localizationServiceProvider);
-    PlatformService &platform = container.read(platformServiceProvider);
-    const QString text =
+    QString text =
         RangeText::rangeShareText(localization.text(QStringLiteral("share_text")), rangeId);
-    const ShareOutcome outcome = co_await Helpers::shareText(platform, screenSize, text);
-    if (outcome == ShareOutcome::CopiedToClipboard)
-        container.read(contextServiceProvider)
-            .showToast(localization.text(QStringLiteral("Link_copied")));
+    QString copied = localization.text(QStringLiteral("Link_copied"));
+    co_await TextSharing::share(container, std::move(text), screenSize, std::move(copied));
 }
 
 void RangeSharing::share(double rangeId, QSizeF screenSize) {

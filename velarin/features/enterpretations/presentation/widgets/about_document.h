@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace velarin {
+
+// The introduction to the work that the info sheet shows: the HTML file compiled into the
+// application, made ready for Qt's rich text and cut into its top-level blocks, which the sheet
+// lays out one under the other.
+class AboutDocument : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QVariantList blocks READ blocks CONSTANT)
+public:
+    using QObject::QObject;
+
+    // The shipped document with the publisher's site filled in for "{publisher_site}".
+    static QString html();
+    // Qt's rich text ignores CSS classes and the CSS text-align "justify": an element of class
+    // "dir-rtl" gets the attribute dir="rtl", and one styled "text-align: justify" the attribute
+    // align="justify". Attributes already present win.
+    static QString forRichText(const QString &html);
+    // The top-level elements of `html` in order, each {html: the element, scale: its font size
+    // over the base size}. An element must not hold another of its own tag.
+    static QVariantList splitBlocks(const QString &html);
+
+    // The document's blocks, ready to draw.
+    static QVariantList blocks();
+    // Opens a link of the document in the system's browser.
+    Q_INVOKABLE void openLink(const QString &url);
+};
+
+} // namespace velarin
