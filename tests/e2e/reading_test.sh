@@ -9,21 +9,9 @@ set -euo pipefail
 app=$(realpath "$1")
 screenshots=${2:-$PWD/reading}
 source "$(dirname "$0")/x11_session.sh"
+source "$(dirname "$0")/reader_screen.sh"
 
-orange=228,148,35 # the theme's accent: the drawer's current chapter, the play and go buttons
 drawer_row_x=6
-content_left=307 # the drawer and its border
-content=690x712+307+56 # the content area below the application bar, without its scroll bar
-range_go_y=96 # the go-to-verse button at the top of a range page
-
-painted_at() { shot "$3" && [ "$(pixel "$1" "$2" "$3")" != 0,0,0 ]; }
-cleared_at() { shot "$3" && [ "$(pixel "$1" "$2" "$3")" = 0,0,0 ]; } # the bare X screen
-is_orange() { [ "$(pixel "$1" "$2" "$3")" = "$orange" ]; }
-shows_orange() { shot "$3" && is_orange "$@"; }
-# Takes screenshots until the point is orange, keeping the last one.
-wait_until_orange() { # x, y, screenshot name, what it means
-    wait_for 30 "$4" shows_orange "$1" "$2" "$3"
-}
 
 # The footer's arrows, once the list is scrolled to its end: black when enabled, grey when not.
 back_arrow="617 725"
@@ -43,35 +31,10 @@ scroll_to_arrows() { # screenshot name
     fail "the arrows never appeared"
 }
 
-# Waits until the content looks the same in two screenshots in a row: a flick has ended.
-settle() { # screenshot name
-    shot "$1"
-    crop "$1" "$content" "$work/settle_before.png"
-    for _ in $(seq 20); do
-        sleep 0.3
-        shot "$1"
-        crop "$1" "$content" "$work/settle_after.png"
-        same_image "$work/settle_before.png" "$work/settle_after.png" && return 0
-        mv "$work/settle_after.png" "$work/settle_before.png"
-    done
-    fail "the content never came to rest"
-}
-
-# The lowest orange pixel in the middle band of the content (away from the play buttons on the
-# left and the go-to-verse button on the right): the open-in-new icon of a range's subject.
-first_subject_icon() { # screenshot name
-    crop "$1" "400x712+$((content_left + 150))+56" "$work/band.png"
-    convert "$work/band.png" txt:- | grep "srgb($orange)" | tail -1 | cut -d: -f1 |
-        awk -F, -v left=$((content_left + 150)) '{ print left + $1, 56 + $2 }' || true
-}
-
 start_app reading
 wait_for 20 "the application window" app_window 1024x768
 window_origin
-wait_until_orange "$drawer_row_x" 80 01_chapter_1 "chapter 1 marked in the drawer"
-wait_until_orange 990 240 01_chapter_1 "chapter 1's go-to-verse button"
-sleep 1
-shot 01_chapter_1
+wait_for_chapter_1 01_chapter_1
 
 crop 01_chapter_1 "$content" "$work/chapter_1.png"
 # The drawer scrolls the chapter chosen to its top, so its mark stays where chapter 1's was.

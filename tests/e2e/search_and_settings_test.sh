@@ -1,0 +1,116 @@
+#!/bin/bash
+# Searching, the settings sheet and the about sheet with the real application under Xvfb with
+# openbox: 真主 and الرحمن (typed without marks) searched from the application bar, the results
+# scrolled and one opened on its range page; the largest reading size chosen on the settings
+# sheet and still there after a restart; the about sheet opened and closed. Every step is saved
+# as a screenshot.
+set -euo pipefail
+
+app=$(realpath "$1")
+screenshots=${2:-$PWD/search_and_settings}
+source "$(dirname "$0")/x11_session.sh"
+source "$(dirname "$0")/reader_screen.sh"
+
+search_button="930 28"
+more_button="985 28"
+settings_entry="870 84"
+about_entry="870 133"
+results_bar="403 95"
+largest_size_stop="920 363"
+largest_size_box="845 410"
+settings_header="412 236"
+settings_close="934 236"
+about_header="312 119"
+about_close="885 119"
+
+# Types a text into the focused field through the clipboard: xdotool drops the first character
+# of a script the keyboard map lacks.
+paste_text() {
+    printf %s "$1" | xclip -selection clipboard -quiet &
+    pids+=($!)
+    sleep 0.3
+    xdotool key ctrl+v
+}
+
+search_for() { # text, screenshot name
+    click_at $search_button
+    sleep 1
+    paste_text "$1"
+    sleep 0.5
+    xdotool key Return
+    wait_for 30 "the results bar for $1" shows_maroon $results_bar "$2"
+    wait_for 30 "the first result of $1" shows_a_subject "$2"
+    settle "$2"
+}
+
+shows_a_subject() { shot "$1" && [ -n "$(first_subject_icon "$1")" ]; }
+
+is_light_grey() { [ "$(pixel "$1" "$2" "$3")" = 235,235,235 ]; }
+shows_about_sheet() { shot "$3" && is_light_grey "$@"; }
+
+start_app first
+wait_for 20 "the application window" app_window 1024x768
+window_origin
+wait_for_chapter_1 01_chapter_1
+crop 01_chapter_1 "$content" "$work/chapter_1.png"
+
+search_for 真主 02_search_god
+crop 02_search_god "$content" "$work/search_god.png"
+search_for الرحمن 03_search_rahman
+crop 03_search_rahman "$content" "$work/search_rahman.png"
+same_image "$work/search_god.png" "$work/search_rahman.png" &&
+    fail "الرحمن shows the same results as 真主"
+
+click_at 640 400 5 10 20 # scroll the results
+settle 04_results_scrolled
+crop 04_results_scrolled "$content" "$work/results_scrolled.png"
+same_image "$work/search_rahman.png" "$work/results_scrolled.png" && fail "the results did not scroll"
+
+icon=$(first_subject_icon 04_results_scrolled)
+for _ in $(seq 30); do
+    [ -n "$icon" ] && break
+    click_at 640 400 5 1
+    settle 04_results_scrolled
+    icon=$(first_subject_icon 04_results_scrolled)
+done
+[ -n "$icon" ] || fail "no range subject among the results"
+xdotool mousemove $((origin_x + ${icon% *})) $((origin_y + ${icon#* })) click 1
+wait_until_orange 990 "$range_go_y" 05_result_range "the result's range page"
+sleep 1
+shot 05_result_range
+
+click_at $more_button
+sleep 1
+click_at $settings_entry
+wait_for 10 "the settings sheet" shows_maroon $settings_header 06_settings
+click_at $largest_size_stop
+wait_for 10 "the largest size chosen" shows_maroon $largest_size_box 07_largest_size
+click_at $settings_close
+sleep 1
+shot 08_settings_closed
+is_maroon $settings_header 08_settings_closed && fail "the settings sheet stayed open"
+
+stop_app
+start_app second
+wait_for 20 "the application window after the restart" app_window 1024x768
+window_origin
+wait_until_orange 6 80 09_restarted "chapter 1 marked in the drawer after the restart"
+sleep 3
+shot 09_restarted
+# The larger introduction pushes the go-to-verse button down from where it was at the first start.
+is_orange 990 240 09_restarted && fail "chapter 1 is shown at the old size after the restart"
+crop 09_restarted "$content" "$work/restarted.png"
+same_image "$work/chapter_1.png" "$work/restarted.png" && fail "the reading size was not kept"
+
+click_at $more_button
+sleep 1
+click_at $about_entry
+wait_for 10 "the about sheet" shows_about_sheet $about_header 10_about
+click_at $about_close
+sleep 1
+shot 11_about_closed
+is_light_grey $about_header 11_about_closed && fail "the about sheet stayed open"
+
+grep -E 'qrc:/.*(Error|TypeError|ReferenceError|Cannot)' "$app_log" && fail "QML errors in the log"
+stop_app
+echo "1 passed, 0 failed"
