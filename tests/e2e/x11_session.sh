@@ -10,6 +10,9 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# Say where a scenario stopped when a command fails outside the checks.
+set -E
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 
 export HOME=$work XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 export XDG_RUNTIME_DIR=$work/run
@@ -41,10 +44,12 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
 
-# The application's top-level window as "WIDTHxHEIGHT+X+Y" (absolute position), if shown.
+# The application's top-level window as "WIDTHxHEIGHT+X+Y" (absolute position), if shown. The
+# tree can change under xwininfo while the application creates windows: then nothing is printed.
 app_geometry() {
-    xwininfo -root -tree 2>/dev/null | grep -E '"velarin"' | grep -oE '[0-9]+x[0-9]+\+-?[0-9]+\+-?[0-9]+ +\+-?[0-9]+\+-?[0-9]+' |
-        awk '{ split($1, size, "+"); print size[1] $2 }' | sort -t x -k1 -n | tail -1
+    { xwininfo -root -tree 2>/dev/null || true; } | grep -E '"velarin"' |
+        grep -oE '[0-9]+x[0-9]+\+-?[0-9]+\+-?[0-9]+ +\+-?[0-9]+\+-?[0-9]+' |
+        awk '{ split($1, size, "+"); print size[1] $2 }' | sort -t x -k1 -n | tail -1 || true
 }
 
 app_window() { app_geometry | grep -q "^$1"; } # size, e.g. 1024x768
@@ -62,7 +67,9 @@ stop_app() {
 }
 
 # The window's origin on the screen, read once it is placed.
+has_geometry() { [ -n "$(app_geometry)" ]; }
 window_origin() {
+    wait_for 10 "the window's position" has_geometry
     local geometry
     geometry=$(app_geometry)
     origin_x=$(echo "$geometry" | cut -d+ -f2)
