@@ -48,8 +48,10 @@ wait_for 20 "the application window" app_window 1024x768
 echo "window: $(app_geometry)"
 wait_for 20 "the recorded content version" grep -q '"app-mainDBVersion": 2' "$data_dir/settings.json"
 cmp -s "$data_dir/main.db" "$bundled_database" || fail "main.db is not the bundled database"
+# Qt hands a scalable icon to the window manager at 16 to 128 pixels; without one the window only
+# gets a 48 pixel stand-in.
 icon=$(xprop -id "$(app_window_id)" _NET_WM_ICON)
-grep -q 'Icon (' <<<"$icon" || fail "the window carries no application icon"
+grep -q 'Icon (128 x 128)' <<<"$icon" || fail "the window carries no application icon"
 sleep 1
 shot first_start
 stop_app
