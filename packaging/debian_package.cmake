@@ -8,6 +8,7 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Shows the Quran chapter by chapter with the Arabic text, a Chinese translation and its\n\
 exegesis, plays the recitation verse by verse and searches all texts.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.norvath.com")
 # Shared libraries are found by dpkg-shlibdeps; what Qt loads at run time (QML modules, platform,
