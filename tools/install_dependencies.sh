@@ -16,4 +16,5 @@ apt-get install -y -qq --no-install-recommends \
     qt6-qpa-plugins libqt6svg6 \
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav \
     fonts-noto-cjk \
-    xvfb xauth openbox x11-utils imagemagick xdotool xclip
+    xvfb xauth openbox x11-utils imagemagick xdotool xclip \
+    desktop-file-utils appstream

@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QFont>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -21,6 +22,8 @@ int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Norvath"));
     QGuiApplication::setApplicationName(QStringLiteral("velarin"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.norvath.velarin"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/images/velarin.svg")));
     QQuickStyle::setStyle(QStringLiteral("Material"));
     if (const QStringList missing = registerApplicationFonts(); !missing.isEmpty())
         qDebug() << "Fonts not registered:" << missing;

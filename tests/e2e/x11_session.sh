@@ -54,6 +54,9 @@ app_geometry() {
 
 app_window() { app_geometry | grep -q "^$1"; } # size, e.g. 1024x768
 
+# The id of the application's top-level window (the one carrying its class), if shown.
+app_window_id() { xwininfo -root -tree 2>/dev/null | grep -F '"velarin": ("velarin"' | awk '{ print $1 }' | head -1; }
+
 start_app() { # name of this start, for its log
     app_log=$work/app-$1.log
     "$app" >"$app_log" 2>&1 &
