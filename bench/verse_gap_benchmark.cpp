@@ -3,9 +3,12 @@
 //
 //   ./build-release/bench/verse_gap_benchmark
 //
-// Prints `verse_gap_ms` (end of a file to the player reporting the next verse playing) and
-// `verse_gap_audio_ms` (end of a file to the next file's first position update: sound again),
-// medians over the six gaps.
+// Prints `verse_gap_ms` (end of a file to the player reporting the next verse playing),
+// `verse_gap_audio_ms` (end of a file to the next file's first position update: sound again) and
+// `verse_gap_sound_ms` (end of a file to the moment the next file began to sound: the first
+// update's arrival less the position it reports), medians over the six gaps. Qt's GStreamer
+// backend reports the position about every 100 ms, so the first update comes late by up to that
+// much; `verse_gap_sound_ms` takes that wait out.
 
 #include "core/services/database_service.h"
 #include "features/enterpretations/data/repositories/verse_repository_imp.h"
@@ -66,6 +69,7 @@ int main(int argc, char *argv[]) {
     bool waitingForAudio = false;
     QList<double> toPlaying;
     QList<double> toAudio;
+    QList<double> toSound;
     const auto sinceEnd = [&] { return (clock.nsecsElapsed() - endedAt) / 1e6; };
     QObject::connect(&backend, &AudioPlayer::stateChanged, [&](PlayerState state) {
         if (state == PlayerState::Stopped || state == PlayerState::Completed) {
@@ -81,6 +85,7 @@ int main(int argc, char *argv[]) {
         if (waitingForAudio && position > 0) {
             waitingForAudio = false;
             toAudio << sinceEnd();
+            toSound << sinceEnd() - static_cast<double>(position);
         }
     });
 
@@ -98,5 +103,6 @@ int main(int argc, char *argv[]) {
     std::printf("gaps_measured: %lld count\n", static_cast<long long>(toPlaying.size()));
     std::printf("verse_gap_ms: %.2f ms\n", median(toPlaying));
     std::printf("verse_gap_audio_ms: %.2f ms\n", median(toAudio));
+    std::printf("verse_gap_sound_ms: %.2f ms\n", median(toSound));
     return player.state().currentVerseNumber == verseCount ? 0 : 1;
 }

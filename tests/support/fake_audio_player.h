@@ -18,6 +18,9 @@ public:
     QStringList calls;
     // The full address of every source handed over.
     QList<QUrl> sources;
+    // Every source prepared, written as its file name. Kept apart from `calls`: preparing
+    // changes nothing that is heard.
+    QStringList prepared;
 
     QCoro::Task<> play(const QUrl &source) override {
         recordSource("play", source);
@@ -25,6 +28,10 @@ public:
     }
     QCoro::Task<> setSource(const QUrl &source) override {
         recordSource("setSource", source);
+        co_return;
+    }
+    QCoro::Task<> prepare(const QUrl &source) override {
+        prepared << source.fileName();
         co_return;
     }
     QCoro::Task<> resume() override {

@@ -18,10 +18,14 @@ public:
     virtual QCoro::Task<> play(const QUrl &source) = 0;
     // Replaces the source; it starts from its beginning at the next resume.
     virtual QCoro::Task<> setSource(const QUrl &source) = 0;
+    // Starts loading `source` beside the current one, which plays on undisturbed, so that a
+    // later play of that same source starts without fetching it first. Only the last prepared
+    // source is kept; a failure to load it is reported once it is played.
+    virtual QCoro::Task<> prepare(const QUrl &source) = 0;
     virtual QCoro::Task<> resume() = 0;
     virtual QCoro::Task<> pause() = 0;
     virtual QCoro::Task<> stop() = 0;
-    // Stops and frees the current source.
+    // Stops and frees the current source and the prepared one.
     virtual QCoro::Task<> release() = 0;
 
 signals:

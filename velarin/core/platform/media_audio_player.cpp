@@ -1,26 +1,55 @@
 #include "media_audio_player.h"
 
+#include <utility>
+
 namespace velarin {
 
 MediaAudioPlayer::MediaAudioPlayer(QObject *parent) : AudioPlayer(parent) {}
 
-QMediaPlayer &MediaAudioPlayer::player() {
-    if (m_player)
-        return *m_player;
-    m_output = std::make_unique<QAudioOutput>();
-    m_player = std::make_unique<QMediaPlayer>();
-    m_player->setAudioOutput(m_output.get());
-    connect(m_player.get(), &QMediaPlayer::playbackStateChanged, this,
-            &MediaAudioPlayer::reportState);
-    connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this,
-            [this](QMediaPlayer::MediaStatus status) {
-                if (status == QMediaPlayer::EndOfMedia)
+MediaAudioPlayer::Channel MediaAudioPlayer::makeChannel() {
+    Channel channel{std::make_unique<QAudioOutput>(), std::make_unique<QMediaPlayer>()};
+    QMediaPlayer *created = channel.player.get();
+    created->setAudioOutput(channel.output.get());
+    connect(created, &QMediaPlayer::playbackStateChanged, this, [this, created] {
+        if (isCurrent(created))
+            reportState();
+    });
+    connect(created, &QMediaPlayer::mediaStatusChanged, this,
+            [this, created](QMediaPlayer::MediaStatus status) {
+                if (isCurrent(created) && status == QMediaPlayer::EndOfMedia)
                     emit completed();
             });
-    connect(m_player.get(), &QMediaPlayer::positionChanged, this, &AudioPlayer::positionChanged);
-    connect(m_player.get(), &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString &message) { emit errorOccurred(message); });
-    return *m_player;
+    connect(created, &QMediaPlayer::positionChanged, this, [this, created](qint64 position) {
+        if (isCurrent(created))
+            emit positionChanged(position);
+    });
+    connect(created, &QMediaPlayer::errorOccurred, this,
+            [this, created](QMediaPlayer::Error, const QString &message) {
+                if (isCurrent(created))
+                    emit errorOccurred(message);
+            });
+    return channel;
+}
+
+QMediaPlayer &MediaAudioPlayer::player() {
+    if (!m_current.player)
+        m_current = makeChannel();
+    return *m_current.player;
+}
+
+bool MediaAudioPlayer::isCurrent(const QMediaPlayer *player) const {
+    return player == m_current.player.get();
+}
+
+// Makes the prepared player the current one when it holds `source` and has not failed; a failed
+// one is left aside so that loading the source again reports the failure.
+bool MediaAudioPlayer::takePrepared(const QUrl &source) {
+    if (!m_prepared.player || m_preparedSource != source ||
+        m_prepared.player->error() != QMediaPlayer::NoError)
+        return false;
+    std::swap(m_current, m_prepared);
+    m_preparedSource.clear();
+    return true;
 }
 
 void MediaAudioPlayer::replaceSource(const QUrl &source) {
@@ -28,7 +57,8 @@ void MediaAudioPlayer::replaceSource(const QUrl &source) {
 }
 
 QCoro::Task<> MediaAudioPlayer::play(const QUrl &source) {
-    replaceSource(source);
+    if (!takePrepared(source))
+        replaceSource(source);
     player().play();
     co_return;
 }
@@ -38,33 +68,45 @@ QCoro::Task<> MediaAudioPlayer::setSource(const QUrl &source) {
     co_return;
 }
 
+QCoro::Task<> MediaAudioPlayer::prepare(const QUrl &source) {
+    if (source == m_preparedSource)
+        co_return;
+    if (!m_prepared.player)
+        m_prepared = makeChannel();
+    m_preparedSource = source;
+    m_prepared.player->setSource(source);
+}
+
 QCoro::Task<> MediaAudioPlayer::resume() {
     player().play();
     co_return;
 }
 
 QCoro::Task<> MediaAudioPlayer::pause() {
-    if (m_player)
-        m_player->pause();
+    if (m_current.player)
+        m_current.player->pause();
     co_return;
 }
 
 QCoro::Task<> MediaAudioPlayer::stop() {
-    if (m_player)
-        m_player->stop();
+    if (m_current.player)
+        m_current.player->stop();
     co_return;
 }
 
 QCoro::Task<> MediaAudioPlayer::release() {
-    if (m_player) {
-        m_player->stop();
-        m_player->setSource(QUrl());
+    if (m_current.player) {
+        m_current.player->stop();
+        m_current.player->setSource(QUrl());
     }
+    if (m_prepared.player)
+        m_prepared.player->setSource(QUrl());
+    m_preparedSource.clear();
     co_return;
 }
 
 void MediaAudioPlayer::reportState() {
-    switch (m_player->playbackState()) {
+    switch (m_current.player->playbackState()) {
     case QMediaPlayer::PlayingState:
         emit stateChanged(PlayerState::Playing);
         break;
@@ -72,7 +114,7 @@ void MediaAudioPlayer::reportState() {
         emit stateChanged(PlayerState::Paused);
         break;
     case QMediaPlayer::StoppedState:
-        emit stateChanged(m_player->mediaStatus() == QMediaPlayer::EndOfMedia
+        emit stateChanged(m_current.player->mediaStatus() == QMediaPlayer::EndOfMedia
                               ? PlayerState::Completed
                               : PlayerState::Stopped);
         break;

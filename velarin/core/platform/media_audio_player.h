@@ -12,6 +12,10 @@ namespace velarin {
 // The audio player of the platform: Qt Multimedia streaming the file from its address. The
 // multimedia backend starts with the first source, not with the application: loading it costs
 // noticeable time and memory that a reader who never listens should not pay.
+//
+// A second Qt player loads the prepared source while the current one plays; playing that source
+// swaps the two, so the next file starts without waiting for its download and decoder. Only the
+// current player's reports reach the listeners.
 class MediaAudioPlayer final : public AudioPlayer {
     Q_OBJECT
 public:
@@ -19,18 +23,29 @@ public:
 
     QCoro::Task<> play(const QUrl &source) override;
     QCoro::Task<> setSource(const QUrl &source) override;
+    QCoro::Task<> prepare(const QUrl &source) override;
     QCoro::Task<> resume() override;
     QCoro::Task<> pause() override;
     QCoro::Task<> stop() override;
     QCoro::Task<> release() override;
 
 private:
+    // One Qt player with the output it plays to (an output serves one player only).
+    struct Channel {
+        std::unique_ptr<QAudioOutput> output;
+        std::unique_ptr<QMediaPlayer> player;
+    };
+
+    Channel makeChannel();
     QMediaPlayer &player();
+    bool isCurrent(const QMediaPlayer *player) const;
+    bool takePrepared(const QUrl &source);
     void replaceSource(const QUrl &source);
     void reportState();
 
-    std::unique_ptr<QAudioOutput> m_output;
-    std::unique_ptr<QMediaPlayer> m_player;
+    Channel m_current;
+    Channel m_prepared;
+    QUrl m_preparedSource;
 };
 
 } // namespace velarin

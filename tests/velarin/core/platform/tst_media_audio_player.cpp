@@ -21,14 +21,16 @@ namespace {
 constexpr qint64 threeVerseRange = 21;
 const QString recitationPath = QStringLiteral("/arabic/voxenar/64/%1.mp3");
 
-void serveRecitation(TestHttpServer &server) {
-    for (int verse = 1; verse <= 3; ++verse)
-        server.serve(
-            recitationPath.arg(QStringLiteral("002%1").arg(verse, 3, 10, QLatin1Char('0'))),
-            TestReply::file(
-                fixturePath(
-                    QStringLiteral("recitation/001%1.mp3").arg(verse, 3, 10, QLatin1Char('0'))),
-                "audio/mpeg"));
+QString recitationFile(int verse) {
+    return recitationPath.arg(QStringLiteral("002%1").arg(verse, 3, 10, QLatin1Char('0')));
+}
+
+void serveRecitation(TestHttpServer &server, const QList<int> &verses = {1, 2, 3}) {
+    for (int verse : verses)
+        server.serve(recitationFile(verse),
+                     TestReply::file(fixturePath(QStringLiteral("recitation/001%1.mp3")
+                                                     .arg(verse, 3, 10, QLatin1Char('0'))),
+                                     "audio/mpeg"));
 }
 
 // The recitation player of an installation whose verses are read from the fixture and whose
@@ -54,8 +56,16 @@ private slots:
         TemporaryApp app;
         AudioPlayerProvider &player = playerFor(app, server.url());
         QList<qint64> heard;
+        // For each verse after the first: whether its file had been fetched by the time it
+        // became the current verse, so that it could follow without a pause.
+        QList<bool> fetchedAhead;
+        qint64 current = 0;
         connect(&player, &AudioPlayerProvider::stateChanged, this, [&] {
             const auto &state = player.state();
+            if (state.currentVerseNumber > 1 && state.currentVerseNumber != current)
+                fetchedAhead << (server.requestCount(recitationFile(
+                                     static_cast<int>(state.currentVerseNumber))) >= 1);
+            current = state.currentVerseNumber;
             if (state.isPlaying && (heard.isEmpty() || heard.last() != state.currentVerseNumber))
                 heard << state.currentVerseNumber;
         });
@@ -63,21 +73,29 @@ private slots:
         velarin::testing::awaitTask(player.play(threeVerseRange));
         QTRY_VERIFY_WITH_TIMEOUT(heard.size() == 3 && !player.state().isPlaying, 20000);
         QCOMPARE(heard, QList<qint64>({1, 2, 3}));
+        QCOMPARE(fetchedAhead, QList<bool>({true, true}));
         QCOMPARE(player.state().currentVerseNumber, 3);
         QCOMPARE(player.state().rangeId, threeVerseRange);
         for (int verse = 1; verse <= 3; ++verse)
-            QVERIFY(server.requestCount(recitationPath.arg(QStringLiteral("00200%1").arg(verse))) >=
-                    1);
+            QVERIFY(server.requestCount(recitationFile(verse)) >= 1);
     }
 
     void anUnreachableRecitationGivesOneToast_data() {
         QTest::addColumn<bool>("refused");
-        QTest::newRow("file missing (404)") << false;
-        QTest::newRow("connection refused") << true;
+        QTest::addColumn<QList<int>>("servedVerses");
+        QTest::addColumn<qint64>("failingVerse");
+        QTest::newRow("file missing (404)") << false << QList<int>() << qint64(1);
+        QTest::newRow("connection refused") << true << QList<int>() << qint64(1);
+        // The missing file is loaded while the first verse plays: that verse still plays to
+        // its end, and the failure is told when the second verse's turn comes.
+        QTest::newRow("second file missing") << false << QList<int>({1, 3}) << qint64(2);
     }
     void anUnreachableRecitationGivesOneToast() {
         QFETCH(bool, refused);
-        TestHttpServer server; // serves nothing: every file is a 404
+        QFETCH(QList<int>, servedVerses);
+        QFETCH(qint64, failingVerse);
+        TestHttpServer server; // every file not served is a 404
+        serveRecitation(server, servedVerses);
         TemporaryApp app;
         AudioPlayerProvider &player =
             playerFor(app, refused ? TestHttpServer::refusedUrl() : server.url());
@@ -89,7 +107,7 @@ private slots:
         QTest::qWait(1500); // the backend repeats its error; no second toast may follow
         QCOMPARE(toasts.count(), 1);
         QTRY_VERIFY(!player.state().isPlaying);
-        QCOMPARE(player.state().currentVerseNumber, 1);
+        QCOMPARE(player.state().currentVerseNumber, failingVerse);
         QCOMPARE(player.state().rangeId, threeVerseRange);
     }
 };

@@ -66,9 +66,7 @@ QCoro::Task<> AudioPlayerProvider::loadAndPlay(qint64 rangeId) {
         co_return;
     setState(m_state.copyWith({.chapterNumber = fetched.first().chapterNumber,
                                .currentVerseNumber = fetched.first().order}));
-    const QUrl source = playbackUrl(m_state.chapterNumber, m_state.currentVerseNumber);
-    m_sourceFailed = false;
-    co_await m_player->play(source);
+    co_await playCurrentVerse();
 }
 
 QCoro::Task<> AudioPlayerProvider::pause() {
@@ -91,9 +89,20 @@ QCoro::Task<> AudioPlayerProvider::playNextVerse() {
     if (next < m_state.verses.first().order || next > m_state.verses.last().order)
         co_return;
     setState(m_state.copyWith({.currentVerseNumber = next}));
-    const QUrl source = playbackUrl(m_state.chapterNumber, next);
+    co_await playCurrentVerse();
+}
+
+// Plays the current verse and has the player load the one after it meanwhile, so that the next
+// verse follows without a pause.
+QCoro::Task<> AudioPlayerProvider::playCurrentVerse() {
+    const QUrl source = playbackUrl(m_state.chapterNumber, m_state.currentVerseNumber);
     m_sourceFailed = false;
     co_await m_player->play(source);
+    const qint64 next = m_state.currentVerseNumber + 1;
+    if (m_state.verses.isEmpty() || next > m_state.verses.last().order)
+        co_return;
+    const QUrl nextSource = playbackUrl(m_state.chapterNumber, next);
+    co_await m_player->prepare(nextSource);
 }
 
 void AudioPlayerProvider::onStateChanged(PlayerState state) {

@@ -44,6 +44,7 @@ private:
     QCoro::Task<> resumeCurrentVerse();
     QCoro::Task<> loadAndPlay(qint64 rangeId);
     QCoro::Task<> playNextVerse();
+    QCoro::Task<> playCurrentVerse();
     void onStateChanged(PlayerState state);
     void onError();
 

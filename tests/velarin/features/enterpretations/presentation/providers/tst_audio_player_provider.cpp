@@ -87,6 +87,8 @@ private slots:
         for (qsizetype verse = 0; verse < files.size(); ++verse) {
             QCOMPARE(player.state().currentVerseNumber, firstVerse + verse);
             QCOMPARE(fake.calls.last(), "play " + files[verse]);
+            // The verse after the one playing is prepared, and none past the range's end.
+            QCOMPARE(fake.prepared, files.mid(1, qMin(verse + 1, files.size() - 1)));
             emit fake.completed();
         }
         QCOMPARE(fake.calls.size(), files.size() + 1);
@@ -157,6 +159,8 @@ private slots:
         recitation.app.verses().release();
         QTRY_VERIFY(!player.state().loading);
         QCOMPARE(fake.calls.last(), "play 002004.mp3");
+        // The first range stopped at its last verse, which prepares nothing.
+        QCOMPARE(fake.prepared, QStringList({"001002.mp3", "002005.mp3"}));
         QCOMPARE(player.state().chapterNumber, 2);
         QCOMPARE(player.state().currentVerseNumber, 4);
     }
