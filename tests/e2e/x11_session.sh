@@ -69,14 +69,20 @@ stop_app() {
     wait "$app_pid" 2>/dev/null || true
 }
 
-# The window's origin on the screen, read once it is placed.
-has_geometry() { [ -n "$(app_geometry)" ]; }
+# The window's origin on the screen, read once the window manager has placed it: the same
+# position twice in a row, half a second apart.
+placed_geometry=""
+is_placed() {
+    local before
+    before=$(app_geometry)
+    sleep 0.5
+    placed_geometry=$(app_geometry)
+    [ -n "$placed_geometry" ] && [ "$placed_geometry" = "$before" ]
+}
 window_origin() {
-    wait_for 10 "the window's position" has_geometry
-    local geometry
-    geometry=$(app_geometry)
-    origin_x=$(echo "$geometry" | cut -d+ -f2)
-    origin_y=$(echo "$geometry" | cut -d+ -f3)
+    wait_for 20 "the window's position" is_placed
+    origin_x=$(echo "$placed_geometry" | cut -d+ -f2)
+    origin_y=$(echo "$placed_geometry" | cut -d+ -f3)
 }
 
 shot() { import -window root "$screenshots/$1.png"; }
