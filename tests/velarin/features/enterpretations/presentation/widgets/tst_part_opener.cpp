@@ -6,25 +6,12 @@
 #include "support/await_task.h"
 #include "support/log_capture.h"
 #include "support/recorded_app.h"
+#include "support/recording_navigator.h"
 
 #include <QTest>
 
 using namespace velarin;
 using namespace velarin::testing;
-
-// Stands in for the content navigator: records the pages it was asked to show.
-class RecordingNavigator : public QObject {
-    Q_OBJECT
-public:
-    QStringList calls;
-    Q_INVOKABLE void pushNamed(const QVariant &route, const QVariant &argument) {
-        calls << QStringLiteral("push %1 %2").arg(route.toString(), argument.toString());
-    }
-    Q_INVOKABLE void pushNamedAndRemoveAll(const QVariant &route, const QVariant &argument) {
-        calls << QStringLiteral("replace %1 %2").arg(route.toString(), argument.toString());
-    }
-    Q_INVOKABLE void pop() { calls << QStringLiteral("pop"); }
-};
 
 // The shipped content with a recording navigator in place of the content navigator.
 struct PartsFixture {
