@@ -3,8 +3,11 @@
 #include "core/providers/provider_container.h"
 #include "core/services/storage_service.h"
 #include "features/settings/data/models/font_size_settings.h"
+#include "features/settings/presentation/screens/settings_screen.h"
 
 #include <QLocale>
+
+#include <algorithm>
 
 namespace velarin {
 namespace {
@@ -67,6 +70,19 @@ QCoro::Task<> FontSizeNotifier::setFontSizeByIndex(int index) {
 
 void FontSizeNotifier::chooseIndex(int index) {
     QCoro::connect(setFontSizeByIndex(index), this, [] {});
+}
+
+QCoro::Task<> FontSizeNotifier::stepFontSize(int steps) {
+    const int from = SettingsScreen::sliderPosition(m_multiplier);
+    co_await setFontSizeByIndex(std::clamp(from + steps, 0, SettingsScreen::lastPosition()));
+}
+
+void FontSizeNotifier::step(int steps) {
+    QCoro::connect(stepFontSize(steps), this, [] {});
+}
+
+void FontSizeNotifier::chooseDefault() {
+    QCoro::connect(setFontSize(FontSizeSettings::defaultMultiplier), this, [] {});
 }
 
 QString FontSizeNotifier::storedText(double multiplier) {

@@ -31,6 +31,10 @@ public:
     // The choice at `index`; the default size for a position outside the list.
     QCoro::Task<> setFontSizeByIndex(int index);
     Q_INVOKABLE void chooseIndex(int index);
+    // The choice `steps` away from where the settings slider stands, kept within the choices.
+    QCoro::Task<> stepFontSize(int steps);
+    Q_INVOKABLE void step(int steps);
+    Q_INVOKABLE void chooseDefault();
 
     // Shortest decimal text with at least one digit after the point: "0.7", "1.0".
     static QString storedText(double multiplier);

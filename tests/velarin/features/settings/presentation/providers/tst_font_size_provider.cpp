@@ -66,6 +66,43 @@ private slots:
         QCOMPARE(started(app).multiplier(), expected);
     }
 
+    // A step moves the slider by one stop; a size none of the stops names counts as "+2x".
+    void steppingMovesOneStopWithinTheChoices_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("larger") << "1.0" << 1 << 1.2;
+        QTest::newRow("smaller") << "1.0" << -1 << 0.8;
+        QTest::newRow("largest stays") << "1.4" << 1 << 1.4;
+        QTest::newRow("smallest stays") << "0.7" << -1 << 0.7;
+        QTest::newRow("unknown size, larger") << "1.1" << 1 << 1.4;
+        QTest::newRow("unknown size, smaller") << "1.1" << -1 << 1.0;
+    }
+    void steppingMovesOneStopWithinTheChoices() {
+        QFETCH(QString, stored);
+        QFETCH(int, steps);
+        QFETCH(double, expected);
+        TemporaryApp app;
+        storeRaw(app, stored);
+        auto &fontSize = started(app);
+        awaitTask(fontSize.stepFontSize(steps));
+        QCOMPARE(fontSize.multiplier(), expected);
+        auto &storage = app.container().read(storageServiceProvider);
+        QCOMPARE(storage.read<QString>(QStringLiteral("font_size_multiplier")),
+                 FontSizeNotifier::storedText(expected));
+    }
+
+    void chooseDefaultGoesBackToOneAndRemembersIt() {
+        TemporaryApp app;
+        storeRaw(app, QStringLiteral("1.4"));
+        auto &fontSize = started(app);
+        fontSize.chooseDefault();
+        QCOMPARE(fontSize.multiplier(), 1.0);
+        app.container().read(keyValueStoreProvider).flush();
+        app.restart();
+        QCOMPARE(started(app).multiplier(), 1.0);
+    }
+
     void positionIsFoundOnlyForExactMultipliers_data() {
         QTest::addColumn<double>("multiplier");
         QTest::addColumn<int>("index");
