@@ -8,5 +8,7 @@ namespace velarin {
 // Chinese title with its spacing kept, " - ", then its Arabic name as a run of its own in
 // `arabicFamily` (the only run in that font). Empty for a number outside 1 to 114.
 QString chapterRowText(int chapterNumber, const QString &arabicFamily);
+// The same row as plain text, the name a screen reader announces.
+QString chapterRowName(int chapterNumber);
 
 } // namespace velarin

@@ -1,6 +1,7 @@
 #include "drawer_values.h"
 
 #include "chapter_row_text.h"
+#include "core/presentation/widgets/scroll_steps.h"
 #include "features/enterpretations/presentation/constants/chapter_chinese_names.h"
 #include "features/enterpretations/presentation/constants/juz_starts.h"
 
@@ -20,9 +21,12 @@ QString DrawerValues::chapterRowText(int chapterNumber, const QString &arabicFam
     return velarin::chapterRowText(chapterNumber, arabicFamily);
 }
 
+QString DrawerValues::chapterRowName(int chapterNumber) {
+    return velarin::chapterRowName(chapterNumber);
+}
+
 double DrawerValues::scrollOffset(double rowTop, double contentHeight, double viewportHeight) {
-    const double end = std::max(0.0, contentHeight - viewportHeight);
-    return std::clamp(rowTop, 0.0, end);
+    return std::clamp(rowTop, 0.0, ScrollSteps::endOffset(0, contentHeight, viewportHeight));
 }
 
 } // namespace velarin

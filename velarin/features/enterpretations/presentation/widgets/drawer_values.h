@@ -28,6 +28,7 @@ public:
     static int partCount();
 
     Q_INVOKABLE static QString chapterRowText(int chapterNumber, const QString &arabicFamily);
+    Q_INVOKABLE static QString chapterRowName(int chapterNumber);
 
     // The offset that puts a row whose top lies at `rowTop` in the list's content at the top of
     // the list, as far as the list can scroll.

@@ -62,6 +62,7 @@ private slots:
         QVERIFY(!runs[0].second.contains(arabicFamily));
         QCOMPARE(runs[1].first, arabicName);
         QCOMPARE(runs[1].second, QStringList{arabicFamily});
+        QCOMPARE(DrawerValues::chapterRowName(chapter), lead + arabicName);
     }
 
     void chapterRowOutsideTheChaptersIsEmpty_data() {
@@ -73,6 +74,7 @@ private slots:
     void chapterRowOutsideTheChaptersIsEmpty() {
         QFETCH(int, chapter);
         QCOMPARE(DrawerValues::chapterRowText(chapter, arabicFamily), QString());
+        QCOMPARE(DrawerValues::chapterRowName(chapter), QString());
     }
 
     void scrollOffsetStopsAtTheEndsOfTheList_data() {
