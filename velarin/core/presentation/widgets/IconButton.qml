@@ -4,7 +4,7 @@ import Velarin
 
 // A round, flat button showing one Material icon by name, with a tooltip that also names it for
 // screen readers.
-AbstractButton {
+FocusableButton {
     id: button
 
     property string iconName: ""
@@ -16,11 +16,8 @@ AbstractButton {
 
     implicitWidth: 2 * splashRadius
     implicitHeight: 2 * splashRadius
-    hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
     opacity: enabled ? 1 : 0.38
     Accessible.name: tooltip
-    Accessible.role: Accessible.Button
 
     ToolTip.visible: tooltip !== "" && hovered
     ToolTip.delay: 500
@@ -45,7 +42,4 @@ AbstractButton {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
-
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
 }

@@ -44,6 +44,10 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
 
+        FocusInView {
+            flickable: list
+        }
+
         RangeScreen {
             id: rangeScreen
             width: list.width

@@ -52,14 +52,13 @@ Item {
         }
         Item { width: 1; height: 20 }
 
-        AbstractButton {
+        FocusableButton {
             id: chapterButton
             objectName: "chapterButton"
             height: 36
             width: Math.min(implicitWidth, parent.width)
             leftPadding: 8
             rightPadding: 8
-            hoverEnabled: true
             Accessible.name: chapterLabel.text
             onClicked: AppProviders.navigation.pushNamed("/chapter", screen.shownRange.chapter.id)
 
@@ -68,6 +67,8 @@ Item {
                 color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b,
                                chapterButton.down ? 0.2 : 0.1)
                 visible: chapterButton.hovered || chapterButton.down || chapterButton.visualFocus
+                border.width: chapterButton.visualFocus ? 2 : 0
+                border.color: Theme.accent
             }
             contentItem: Row {
                 spacing: 6

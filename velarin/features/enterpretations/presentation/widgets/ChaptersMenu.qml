@@ -39,7 +39,7 @@ Column {
 
         model: DrawerValues.chapterCount
 
-        AbstractButton {
+        FocusableButton {
             id: chapterRow
 
             required property int index
@@ -52,7 +52,7 @@ Column {
             bottomPadding: 12 + 1 // and the bottom border
             implicitHeight: Math.max(DrawerValues.chapterRowMinHeight,
                                      implicitContentHeight + topPadding + bottomPadding)
-            Accessible.name: label.text
+            Accessible.name: DrawerValues.chapterRowName(chapterNumber)
 
             contentItem: Text {
                 id: label

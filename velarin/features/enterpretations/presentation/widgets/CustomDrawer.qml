@@ -83,6 +83,10 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
 
+        FocusInView {
+            flickable: list
+        }
+
         Column {
             id: content
             width: list.width

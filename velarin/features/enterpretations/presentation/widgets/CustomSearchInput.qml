@@ -19,6 +19,7 @@ Rectangle {
     radius: 5
     color: "white"
     clip: true
+    border { width: field.activeFocus ? 2 : 0; color: Theme.accent }
 
     GoToVerse {
         id: goTo

@@ -25,7 +25,7 @@ Column {
         id: partOpener
     }
 
-    AbstractButton {
+    FocusableButton {
         id: header
         objectName: "partsHeader"
 
@@ -98,7 +98,7 @@ Column {
 
                 model: DrawerValues.partCount
 
-                AbstractButton {
+                FocusableButton {
                     id: partRow
 
                     required property int index

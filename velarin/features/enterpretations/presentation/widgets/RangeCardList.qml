@@ -47,6 +47,10 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {}
 
+    FocusInView {
+        flickable: list
+    }
+
     // Once per pass of the event loop, after the change has settled.
     onContentYChanged: Qt.callLater(wantMoreIfNearTheEnd)
     onContentHeightChanged: Qt.callLater(wantMoreIfNearTheEnd)

@@ -35,7 +35,7 @@ Item {
 
             Item { width: 1; height: 10 }
 
-            AbstractButton {
+            FocusableButton {
                 id: subjectButton
                 objectName: "subjectButton"
 
@@ -47,8 +47,6 @@ Item {
                 padding: 8
                 leftPadding: 16
                 rightPadding: 16
-                hoverEnabled: true
-                Accessible.role: Accessible.Button
                 Accessible.name: subjectText.text
 
                 background: Rectangle {

@@ -98,6 +98,12 @@ Popup {
         }
     }
 
+    // The dialog's buttons also answer Return and Enter once Tab has reached them.
+    component DialogButton: Button {
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+    }
+
     component SingleLineField: TextField {
         id: input
 
@@ -116,11 +122,17 @@ Popup {
     }
 
     contentItem: Flickable {
+        id: formView
+
         implicitHeight: form.implicitHeight
         contentHeight: form.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
+
+        FocusInView {
+            flickable: formView
+        }
 
         Column {
             id: form
@@ -251,7 +263,7 @@ Popup {
                     NumberAnimation { to: 1; duration: 300 }
                 }
 
-                Button {
+                DialogButton {
                     objectName: "closeButton"
                     anchors { left: parent.left; leftMargin: 30; verticalCenter: parent.verticalCenter }
                     height: 37
@@ -263,7 +275,7 @@ Popup {
                     onClicked: dialog.close()
                 }
 
-                Button {
+                DialogButton {
                     objectName: "saveButton"
                     anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter }
                     height: 37

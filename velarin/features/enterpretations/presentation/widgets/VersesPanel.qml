@@ -76,7 +76,7 @@ Column {
         }
     }
 
-    Button {
+    FocusableButton {
         id: reciteButton
         objectName: "reciteButton"
 
@@ -87,7 +87,6 @@ Column {
         padding: 0
         topInset: 0
         bottomInset: 0
-        highlighted: true
         Accessible.name: AppProviders.localization.text(recitation.reciting ? "Pause" : "Play")
         ToolTip.visible: hovered
         ToolTip.delay: 500
@@ -96,6 +95,8 @@ Column {
         background: Rectangle {
             radius: height / 2
             color: reciteButton.down ? Qt.darker(Theme.accent, 1.15) : Theme.accent
+            border.width: reciteButton.visualFocus ? 2 : 0
+            border.color: Theme.readingTextColor
         }
 
         contentItem: Text {

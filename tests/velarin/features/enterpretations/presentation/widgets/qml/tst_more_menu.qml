@@ -146,6 +146,26 @@ TestCase {
         verify(settingsSheet().activeFocus);
     }
 
+    // Return on the focused button opens the menu, Down moves through it and Return chooses.
+    function test_theKeyboardOpensTheMenuAndChoosesAnEntry_data() {
+        return [
+            { tag: "Return", key: Qt.Key_Return },
+            { tag: "Space", key: Qt.Key_Space },
+        ];
+    }
+    function test_theKeyboardOpensTheMenuAndChoosesAnEntry(data) {
+        const button = moreButton();
+        button.forceActiveFocus(Qt.TabFocusReason);
+        keyClick(Qt.Key_Return);
+        tryVerify(() => button.menu.opened);
+        keyClick(Qt.Key_Down);
+        keyClick(Qt.Key_Down);
+        compare(button.menu.currentIndex, 1);
+        keyClick(data.key);
+        tryVerify(() => settingsSheet() !== null);
+        verify(!button.menu.visible);
+    }
+
     function test_theSettingsSheetCoversTheContentAreaOnly() {
         choose("settings");
         tryVerify(() => settingsSheet() !== null);
