@@ -26,6 +26,11 @@ Rectangle {
         anchors { left: separator.right; right: parent.right; top: parent.top; bottom: parent.bottom }
     }
 
+    AppShortcuts {
+        anchors.fill: contentNavigator
+        navigator: contentNavigator
+    }
+
     RootNavigator {
         id: rootNavigator
     }

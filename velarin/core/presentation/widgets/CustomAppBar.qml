@@ -26,9 +26,18 @@ Rectangle {
             AppProviders.context.showToast(AppProviders.localization.text("enter_search_text"));
     }
 
+    // A hidden field keeps the keyboard unless told otherwise: the bar takes it back, so that
+    // typing goes nowhere unseen and Tab goes on from the bar.
+    onIsSearchingChanged: {
+        if (!isSearching && searchField.activeFocus)
+            bar.forceActiveFocus();
+    }
+
+    // Opens the field with its text selected, so that typing replaces the last search.
     function openSearch() {
         isSearching = true;
         searchField.forceActiveFocus();
+        searchField.selectAll();
     }
 
     Row {
@@ -81,7 +90,7 @@ Rectangle {
         Material.foreground: "white"
         background: Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: 1
+            height: searchField.activeFocus ? 2 : 1
             color: "white"
         }
         onAccepted: bar.submitSearch()

@@ -12,6 +12,9 @@ Page {
     readonly property Item child: body.item
     readonly property alias appBar: appBar
 
+    // The page on top holds the keyboard, not a control on a page it covers.
+    StackView.onActivated: forceActiveFocus()
+
     background: Rectangle {
         color: Theme.pageBackground
     }

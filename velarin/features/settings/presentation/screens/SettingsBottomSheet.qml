@@ -19,6 +19,8 @@ FocusScope {
     // 1 while below the area, 0 once risen.
     property real lowered: 1
     property bool closing: false
+    // Tells the window's shortcuts that the content area underneath is out of reach.
+    readonly property bool coversContent: true
     readonly property alias panel: panel
 
     anchors.fill: parent

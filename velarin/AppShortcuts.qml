@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Controls
+import Velarin
+
+// The window's keyboard shortcuts, acting on the page on top of the content navigator: Ctrl+F
+// opens the search field, Escape closes it, Alt+Left goes back, Ctrl+Plus, Ctrl+Minus and Ctrl+0
+// step the reading size like the settings slider, and Page Up, Page Down, Home and End scroll the
+// reading list. The mouse's back button goes back too, anywhere over the navigator this item
+// covers. A modal dialog keeps them from its window; the settings sheet keeps all but the reading
+// size from the area it covers.
+Item {
+    id: shortcuts
+
+    required property StackView navigator
+
+    readonly property Item page: navigator.currentItem
+    readonly property Flickable readingList: page && page.child && page.child.list
+                                             ? page.child.list : null
+    readonly property bool sheetOpen: Array.prototype.some.call(navigator.children,
+                                                                child => child.coversContent === true)
+    readonly property bool pageActive: page !== null && !sheetOpen
+
+    function scrollTo(offset) {
+        readingList.contentY = offset;
+    }
+
+    function scrollByPage(direction) {
+        scrollTo(ScrollSteps.pageOffset(readingList.contentY, direction, readingList.originY,
+                                        readingList.contentHeight, readingList.height));
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Find]
+        enabled: shortcuts.pageActive
+        onActivated: shortcuts.page.appBar.openSearch()
+    }
+    Shortcut {
+        sequence: "Escape"
+        enabled: shortcuts.pageActive && shortcuts.page.appBar.isSearching
+        onActivated: shortcuts.page.appBar.isSearching = false
+    }
+    Shortcut {
+        sequences: [StandardKey.Back]
+        enabled: shortcuts.pageActive
+        onActivated: shortcuts.navigator.goBack()
+    }
+    // Takes only the back button: every other press, the wheel and hovering reach the pages.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.BackButton
+        enabled: shortcuts.pageActive
+        onClicked: shortcuts.navigator.goBack()
+    }
+
+    Shortcut {
+        sequences: [StandardKey.ZoomIn, "Ctrl+="]
+        onActivated: AppProviders.fontSize.step(1)
+    }
+    Shortcut {
+        sequences: [StandardKey.ZoomOut]
+        onActivated: AppProviders.fontSize.step(-1)
+    }
+    Shortcut {
+        sequence: "Ctrl+0"
+        onActivated: AppProviders.fontSize.chooseDefault()
+    }
+
+    Shortcut {
+        sequence: "PgDown"
+        enabled: shortcuts.pageActive && shortcuts.readingList !== null
+        onActivated: shortcuts.scrollByPage(1)
+    }
+    Shortcut {
+        sequence: "PgUp"
+        enabled: shortcuts.pageActive && shortcuts.readingList !== null
+        onActivated: shortcuts.scrollByPage(-1)
+    }
+    Shortcut {
+        sequence: "Home"
+        enabled: shortcuts.pageActive && shortcuts.readingList !== null
+        onActivated: shortcuts.scrollTo(shortcuts.readingList.originY)
+    }
+    Shortcut {
+        sequence: "End"
+        enabled: shortcuts.pageActive && shortcuts.readingList !== null
+        onActivated: shortcuts.scrollTo(ScrollSteps.endOffset(shortcuts.readingList.originY,
+                                                              shortcuts.readingList.contentHeight,
+                                                              shortcuts.readingList.height))
+    }
+}
