@@ -6,6 +6,10 @@ content_left=307 # the drawer and its border
 content=690x712+307+56 # the content area below the application bar, without its scroll bar
 range_go_y=115 # the go-to-verse button at the top of a range page
 maroon=128,0,0 # the application bar, the search results bar, the settings sheet
+more_button="985 28"
+about_entry="870 133" # in the more menu
+about_header="312 119" # light grey while the about sheet is open
+results_bar="403 95" # maroon on the search page
 
 painted_at() { shot "$3" && [ "$(pixel "$1" "$2" "$3")" != 0,0,0 ]; }
 cleared_at() { shot "$3" && [ "$(pixel "$1" "$2" "$3")" = 0,0,0 ]; } # the bare X screen
@@ -13,6 +17,8 @@ is_orange() { [ "$(pixel "$1" "$2" "$3")" = "$orange" ]; }
 is_maroon() { [ "$(pixel "$1" "$2" "$3")" = "$maroon" ]; }
 shows_orange() { shot "$3" && is_orange "$@"; }
 shows_maroon() { shot "$3" && is_maroon "$@"; }
+is_light_grey() { [ "$(pixel "$1" "$2" "$3")" = 235,235,235 ]; }
+shows_about_sheet() { shot "$3" && is_light_grey "$@"; }
 # Takes screenshots until the point is orange, keeping the last one.
 wait_until_orange() { # x, y, screenshot name, what it means
     wait_for 30 "$4" shows_orange "$1" "$2" "$3"

@@ -12,15 +12,11 @@ source "$(dirname "$0")/x11_session.sh"
 source "$(dirname "$0")/reader_screen.sh"
 
 search_button="930 28"
-more_button="985 28"
 settings_entry="870 84"
-about_entry="870 133"
-results_bar="403 95"
 largest_size_stop="920 363"
 largest_size_box="845 410"
 settings_header="412 236"
 settings_close="934 236"
-about_header="312 119"
 about_close="885 119"
 
 # Types a text into the focused field through the clipboard: xdotool drops the first character
@@ -44,9 +40,6 @@ search_for() { # text, screenshot name
 }
 
 shows_a_subject() { shot "$1" && [ -n "$(first_subject_icon "$1")" ]; }
-
-is_light_grey() { [ "$(pixel "$1" "$2" "$3")" = 235,235,235 ]; }
-shows_about_sheet() { shot "$3" && is_light_grey "$@"; }
 
 start_app first
 wait_for 20 "the application window" app_window 1024x768

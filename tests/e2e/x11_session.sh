@@ -1,6 +1,6 @@
 # Shared by the end-to-end scenarios: a fresh home, Xvfb with openbox, the real application, and
 # small helpers to wait, take screenshots and read pixels. Source it after setting `app` and
-# `screenshots`.
+# `screenshots` (and `screen_size`, for a screen other than 1600x1000).
 
 work=$(mktemp -d)
 pids=()
@@ -36,7 +36,7 @@ wait_for() { # seconds, description, command...
     fail "timed out waiting for $what"
 }
 
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${screen_size:-1600x1000}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
 pids+=($!)
 wait_for 10 "Xvfb" test -s "$work/display"
 export DISPLAY=:$(cat "$work/display")
