@@ -20,13 +20,8 @@ Item {
                                                                 child => child.coversContent === true)
     readonly property bool pageActive: page !== null && !sheetOpen
 
-    function scrollTo(offset) {
-        readingList.contentY = offset;
-    }
-
-    function scrollByPage(direction) {
-        scrollTo(ScrollSteps.pageOffset(readingList.contentY, direction, readingList.originY,
-                                        readingList.contentHeight, readingList.height));
+    readonly property FlickableScroller scroller: FlickableScroller {
+        flickable: shortcuts.readingList
     }
 
     Shortcut {
@@ -68,23 +63,21 @@ Item {
     Shortcut {
         sequence: "PgDown"
         enabled: shortcuts.pageActive && shortcuts.readingList !== null
-        onActivated: shortcuts.scrollByPage(1)
+        onActivated: shortcuts.scroller.pageBy(1)
     }
     Shortcut {
         sequence: "PgUp"
         enabled: shortcuts.pageActive && shortcuts.readingList !== null
-        onActivated: shortcuts.scrollByPage(-1)
+        onActivated: shortcuts.scroller.pageBy(-1)
     }
     Shortcut {
         sequence: "Home"
         enabled: shortcuts.pageActive && shortcuts.readingList !== null
-        onActivated: shortcuts.scrollTo(shortcuts.readingList.originY)
+        onActivated: shortcuts.scroller.toStart()
     }
     Shortcut {
         sequence: "End"
         enabled: shortcuts.pageActive && shortcuts.readingList !== null
-        onActivated: shortcuts.scrollTo(ScrollSteps.endOffset(shortcuts.readingList.originY,
-                                                              shortcuts.readingList.contentHeight,
-                                                              shortcuts.readingList.height))
+        onActivated: shortcuts.scroller.toEnd()
     }
 }

@@ -98,6 +98,15 @@ Popup {
             }
         }
 
+        // The sheet has the keyboard while open: the page keys scroll the text.
+        focus: true
+        Keys.onPressed: event => event.accepted = keyScroller.handleKey(event.key)
+
+        FlickableScroller {
+            id: keyScroller
+            flickable: scroller
+        }
+
         Flickable {
             id: scroller
             objectName: "infoScroller"

@@ -203,6 +203,22 @@ TestCase {
         tryVerify(() => scroller.contentY > 0);
     }
 
+    function test_theIntroductionScrollsWithThePageKeys() {
+        const sheet = openInfoSheet();
+        const scroller = findChild(sheet.contentItem, "infoScroller");
+        const end = scroller.contentHeight - scroller.height;
+        const page = scroller.height - ScrollSteps.pageOverlap;
+        verify(end > 0);
+        keyClick(Qt.Key_PageDown);
+        compare(scroller.contentY, Math.min(page, end));
+        keyClick(Qt.Key_End);
+        compare(scroller.contentY, end);
+        keyClick(Qt.Key_PageUp);
+        compare(scroller.contentY, Math.max(0, end - page));
+        keyClick(Qt.Key_Home);
+        compare(scroller.contentY, 0);
+    }
+
     function test_aLinkInTheInfoSheetOpensThroughThePlatform() {
         const sheet = openInfoSheet();
         const scroller = findChild(sheet.contentItem, "infoScroller");
