@@ -37,6 +37,7 @@ FocusableButton {
     contentItem: Text {
         text: button.iconName
         font.family: Theme.iconFamily
+        Accessible.ignored: true // a ligature icon: the button carries the name
         font.pixelSize: Math.round(button.iconSize)
         color: button.color
         horizontalAlignment: Text.AlignHCenter

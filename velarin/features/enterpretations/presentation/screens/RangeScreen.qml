@@ -86,6 +86,7 @@ Item {
                     text: "open_in_new"
                     color: Theme.accent
                     font.family: Theme.iconFamily
+                    Accessible.ignored: true
                     font.pixelSize: 22
                 }
             }

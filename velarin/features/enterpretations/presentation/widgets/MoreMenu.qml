@@ -83,6 +83,7 @@ IconButton {
                             visible: item.modelData.icon !== ""
                             text: item.modelData.icon
                             font.family: Theme.iconFamily
+                            Accessible.ignored: true
                             font.pixelSize: Math.round(Theme.iconSize)
                             color: Theme.textColor
                         }

@@ -51,6 +51,7 @@ Column {
                 color: Qt.rgba(0, 0, 0, 0.54)
                 rotation: accordion.expanded ? 180 : 0
                 font { family: Theme.iconFamily; pixelSize: 24 }
+                Accessible.ignored: true
 
                 Behavior on rotation {
                     NumberAnimation { duration: 200 }

@@ -81,6 +81,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "open_in_new"
                         font.family: Theme.iconFamily
+                        Accessible.ignored: true
                         font.pixelSize: 22
                         color: Theme.accent
                     }

@@ -102,6 +102,7 @@ Column {
         contentItem: Text {
             text: reciteButton.iconName
             font.family: Theme.iconFamily
+            Accessible.ignored: true
             font.pixelSize: 22
             color: "white"
             horizontalAlignment: Text.AlignHCenter

@@ -142,6 +142,7 @@ FocusScope {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "settings"
                     font.family: Theme.iconFamily
+                    Accessible.ignored: true
                     font.pixelSize: Math.round(Theme.iconSize)
                     color: "white"
                 }
@@ -226,6 +227,7 @@ FocusScope {
                             anchors.verticalCenter: parent.verticalCenter
                             text: "text_fields"
                             font.family: Theme.iconFamily
+                            Accessible.ignored: true
                             font.pixelSize: Math.round(Theme.iconSize)
                             color: SettingsScreen.accent
                         }
@@ -351,6 +353,7 @@ FocusScope {
                             anchors.verticalCenter: parent.verticalCenter
                             text: "visibility"
                             font.family: Theme.iconFamily
+                            Accessible.ignored: true
                             font.pixelSize: Math.round(Theme.iconSize)
                             color: SettingsScreen.accent
                         }
