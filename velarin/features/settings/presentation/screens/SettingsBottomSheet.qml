@@ -158,7 +158,11 @@ FocusScope {
             }
 
             IconButton {
+                id: closeButton
                 objectName: "settingsCloseButton"
+                // Tab stays on the sheet: its two controls take turns.
+                KeyNavigation.tab: slider
+                KeyNavigation.backtab: slider
                 anchors {
                     right: parent.right
                     rightMargin: 8
@@ -251,6 +255,8 @@ FocusScope {
                             id: slider
 
                             objectName: "fontSizeSlider"
+                            KeyNavigation.tab: closeButton
+                            KeyNavigation.backtab: closeButton
                             readonly property string stopLabel:
                                 SettingsScreen.stopLabel(Math.round(value))
                             // Where the handle's centre stands at `position`.

@@ -168,6 +168,26 @@ TestCase {
         compare(AppProviders.fontSize.multiplier, 0.8);
     }
 
+    // Tab and Shift+Tab take turns between the sheet's two controls and never reach the page
+    // underneath; the arrow keys move the slider, which takes effect at once.
+    function test_theKeyboardStaysOnTheSheet() {
+        const sheet = openSheet();
+        const close = findChild(sheet, "settingsCloseButton");
+        const control = slider(sheet);
+        keyClick(Qt.Key_Tab);
+        verify(close.activeFocus || control.activeFocus);
+        for (const key of [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Backtab]) {
+            const before = close.activeFocus;
+            keyClick(key);
+            compare(control.activeFocus, before);
+            compare(close.activeFocus, !before);
+        }
+        if (!control.activeFocus)
+            keyClick(Qt.Key_Tab);
+        keyClick(Qt.Key_Right);
+        compare(AppProviders.fontSize.multiplier, 1.2);
+    }
+
     function test_aClickOnThePanelKeepsItOpen() {
         const sheet = openSheet();
         mouseClick(sheet.panel, sheet.panel.width / 2, sheet.panel.height - 10);
