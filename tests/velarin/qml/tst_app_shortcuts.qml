@@ -64,16 +64,17 @@ TestCase {
         tryCompare(navigator(), "busy", false);
     }
 
-    // Chapter 2, scrolled down until enough cards have come to fill several pages, then back
-    // at its start.
+    // Chapter 2 with all its cards: scrolled down until the last has come (so that no card
+    // arrives while a test scrolls), then back at its start.
     function longChapterList() {
         AppProviders.navigation.pushNamedAndRemoveAll("/chapter", 2);
         const list = navigator().currentItem.child.list;
         tryVerify(() => {
             list.contentY = ScrollSteps.endOffset(list.originY, list.contentHeight, list.height);
-            return list.contentHeight > 4 * list.height;
-        }, 10000);
+            return list.isEnd && !list.requesting;
+        }, 30000);
         list.contentY = list.originY;
+        verify(list.contentHeight > 4 * list.height);
         return list;
     }
 
