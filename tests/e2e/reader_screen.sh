@@ -19,6 +19,17 @@ shows_orange() { shot "$3" && is_orange "$@"; }
 shows_maroon() { shot "$3" && is_maroon "$@"; }
 is_light_grey() { [ "$(pixel "$1" "$2" "$3")" = 235,235,235 ]; }
 shows_about_sheet() { shot "$3" && is_light_grey "$@"; }
+
+choose_from_more_menu() { # x, y of the entry in the open menu
+    click_at $more_button
+    sleep 1
+    click_at "$1" "$2"
+}
+
+open_about_sheet() { # screenshot name
+    choose_from_more_menu $about_entry
+    wait_for 10 "the about sheet" shows_about_sheet $about_header "$1"
+}
 # Takes screenshots until the point is orange, keeping the last one.
 wait_until_orange() { # x, y, screenshot name, what it means
     wait_for 30 "$4" shows_orange "$1" "$2" "$3"

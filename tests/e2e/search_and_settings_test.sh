@@ -72,9 +72,7 @@ wait_until_orange 990 "$range_go_y" 05_result_range "the result's range page"
 sleep 1
 shot 05_result_range
 
-click_at $more_button
-sleep 1
-click_at $settings_entry
+choose_from_more_menu $settings_entry
 wait_for 10 "the settings sheet" shows_maroon $settings_header 06_settings
 click_at $largest_size_stop
 wait_for 10 "the largest size chosen" shows_maroon $largest_size_box 07_largest_size
@@ -95,10 +93,7 @@ is_orange 990 240 09_restarted && fail "chapter 1 is shown at the old size after
 crop 09_restarted "$content" "$work/restarted.png"
 same_image "$work/chapter_1.png" "$work/restarted.png" && fail "the reading size was not kept"
 
-click_at $more_button
-sleep 1
-click_at $about_entry
-wait_for 10 "the about sheet" shows_about_sheet $about_header 10_about
+open_about_sheet 10_about
 click_at $about_close
 sleep 1
 shot 11_about_closed
