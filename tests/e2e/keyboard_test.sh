@@ -53,10 +53,7 @@ search_by_keyboard 77 04_search_again
 xdotool click 8 # the mouse's back button
 back_at_chapter_1 05_back_by_mouse_button
 
-click_at $more_button
-sleep 1
-click_at $about_entry
-wait_for 10 "the about sheet" shows_about_sheet $about_header 06_about
+open_about_sheet 06_about
 xdotool key Escape # the more button has the keyboard again
 sleep 1
 shot 07_about_closed_by_escape
@@ -77,6 +74,8 @@ sleep 0.5
 shot 10_shift_tab_back
 is_orange $verse_field_edge 10_shift_tab_back || fail "Shift+Tab did not go back to the verse field"
 is_white $go_to_button_edge 10_shift_tab_back && fail "the go-to-verse button kept its focus ring"
+xdotool key Tab # on to the button: the field's blinking cursor would spoil the comparisons below
+sleep 0.5
 
 shot 11_before_larger
 before=$(go_to_verse_top 11_before_larger)
