@@ -24,8 +24,10 @@ cmake --build build-tests
 ctest --test-dir build-tests --output-on-failure --timeout 300
 
 # The real-audio and end-to-end tests stay in the build above: GStreamer and the X server's
-# libraries are not built with the sanitizers and only add noise under them.
-configure build-sanitizers -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 \
+# libraries are not built with the sanitizers and only add noise under them. Line tables are
+# all a sanitizer report needs; full debug information in every test binary would take
+# several gigabytes of disk.
+configure build-sanitizers -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG='-O1 -g1' \
     -DVELARIN_SANITIZERS=address,undefined -DVELARIN_BUILD_BENCHMARKS=OFF
 cmake --build build-sanitizers
 ASAN_OPTIONS=detect_leaks=0:strict_init_order=1:detect_stack_use_after_return=1 \
