@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/errors/app_errors.h"
+#include "family_entry.h"
 #include "provider.h"
 
 #include <QObject>
@@ -107,7 +108,8 @@ ProviderContainer::familySlot(const void *id) {
 
 template <class Key, class T>
 std::shared_ptr<T> ProviderContainer::watch(const FamilyProvider<Key, T> &family, const Key &key) {
-    static_assert(std::is_base_of_v<QObject, T>, "family entries are QObjects, deleted later");
+    static_assert(std::is_base_of_v<FamilyEntry, T>,
+                  "family entries are disposed of, deleted later");
     auto slot = familySlot<Key, T>(&family);
     if (auto live = slot->entries[key].lock())
         return live;
@@ -118,6 +120,7 @@ std::shared_ptr<T> ProviderContainer::watch(const FamilyProvider<Key, T> &family
                 found != owner->entries.end() && found->second.expired())
                 owner->entries.erase(found);
         }
+        entry->markDisposed();
         entry->deleteLater();
     };
     std::shared_ptr<T> entry(family.create(*this, key).release(), deleter);

@@ -12,7 +12,7 @@ int holderCreations = 0;
 int holderDestructions = 0;
 } // namespace
 
-class CountedHolder : public QObject {
+class CountedHolder : public FamilyEntry {
     Q_OBJECT
 public:
     explicit CountedHolder(qint64 key) : key(key) { ++holderCreations; }
@@ -137,6 +137,24 @@ private slots:
         QCOMPARE(container.liveEntries(countedFamily), std::size_t(0));
         QTRY_VERIFY(entry.isNull());
         QCOMPARE(holderDestructions, 1);
+    }
+
+    // Answers to an entry's requests may arrive between its release and its deletion; its work
+    // must see at once that it is to stop.
+    void anEntryIsDisposedOfWhenLetGoAndDeletedLater() {
+        ProviderContainer container;
+        auto first = container.watch(countedFamily, qint64(2));
+        auto second = container.watch(countedFamily, qint64(2));
+        const EntryAlive alive(first.get());
+        const QPointer<CountedHolder> entry = first.get();
+        first.reset();
+        QVERIFY(alive);
+        second.reset();
+        QVERIFY(!alive);
+        QVERIFY(entry);
+        QVERIFY(entry->isDisposed());
+        QTRY_VERIFY(entry.isNull());
+        QVERIFY(!alive);
     }
 
     void anEntryWatchedAgainBeforeItsDestructionStartsFresh() {

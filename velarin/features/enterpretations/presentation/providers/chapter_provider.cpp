@@ -7,8 +7,6 @@
 
 #include "features/enterpretations/presentation/states/paged_ranges.h"
 
-#include <QPointer>
-
 namespace velarin {
 
 const FamilyProvider<qint64, ChapterProvider> chapterProvider{
@@ -27,15 +25,15 @@ void ChapterProvider::setState(ChapterState state) {
 }
 
 QCoro::Task<> ChapterProvider::load() {
-    QPointer<ChapterProvider> self(this);
+    const EntryAlive alive(this);
     setState(m_state.copyWith({.loading = true}));
     auto &chapters = m_container.read(chapterRepositoryProvider);
     const qint64 number = m_chapterNumber;
     const Chapter chapter = co_await chapters.getSingle(number);
-    if (!self)
+    if (!alive)
         co_return;
     const ChapterIntroduction introduction = co_await chapters.getIntroduction(number);
-    if (!self)
+    if (!alive)
         co_return;
     setState(m_state.copyWith(
         {.chapter = chapter, .chapterIntroduction = introduction, .loading = false}));
@@ -44,12 +42,12 @@ QCoro::Task<> ChapterProvider::load() {
 QCoro::Task<> ChapterProvider::loadNextRange() {
     if (m_state.rangesLoading)
         co_return;
-    QPointer<ChapterProvider> self(this);
+    const EntryAlive alive(this);
     setState(m_state.copyWith({.rangesLoading = true}));
     auto &ranges = m_container.read(rangeRepositoryProvider);
     const QList<Range> fetched =
         co_await ranges.get(m_chapterNumber, m_state.limit, m_state.offset);
-    if (!self)
+    if (!alive)
         co_return;
     setState(withNextPage(m_state, fetched));
 }

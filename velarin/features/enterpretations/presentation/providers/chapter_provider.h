@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/providers/family_entry.h"
 #include "core/providers/provider.h"
 #include "features/enterpretations/presentation/providers/range_list_source.h"
 #include "features/enterpretations/presentation/states/chapter_State.h"
 
 #include <QCoro/QCoroTask>
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 namespace velarin {
@@ -14,7 +14,7 @@ class ProviderContainer;
 
 // The state of one chapter: loads the chapter and its introduction at creation, then one
 // range per `loadNextRange` until a request returns none.
-class ChapterProvider : public QObject, public RangeListSource {
+class ChapterProvider : public FamilyEntry, public RangeListSource {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Watched through ChapterWatch")

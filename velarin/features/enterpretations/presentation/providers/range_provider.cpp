@@ -4,8 +4,6 @@
 #include "core/providers/provider_container.h"
 #include "features/enterpretations/domain/repositories/range_repository.h"
 
-#include <QPointer>
-
 namespace velarin {
 
 const FamilyProvider<qint64, RangeProvider> rangeProvider{
@@ -24,17 +22,17 @@ void RangeProvider::setState(RangeState state) {
 }
 
 QCoro::Task<> RangeProvider::load() {
-    QPointer<RangeProvider> self(this);
+    const EntryAlive alive(this);
     setState(m_state.copyWith({.loading = true}));
     auto &ranges = m_container.read(rangeRepositoryProvider);
     const qint64 id = m_rangeId;
     const Range range = co_await ranges.getSingle(id);
-    if (!self)
+    if (!alive)
         co_return;
     setState(m_state.copyWith({.range = range, .loading = false}));
     const qint64 chapterNumber = range.chapterNumber;
     const QList<Range> chapterRanges = co_await ranges.getChapterRanges(chapterNumber);
-    if (!self)
+    if (!alive)
         co_return;
     setState(m_state.copyWith({.chapterRanges = chapterRanges}));
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/providers/family_entry.h"
 #include "core/providers/provider.h"
 #include "features/enterpretations/presentation/states/range_state.h"
 
 #include <QCoro/QCoroTask>
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -15,7 +15,7 @@ class ProviderContainer;
 
 // The state of one range: the range itself, then the ranges of its chapter, from which its
 // neighbours within the chapter are found.
-class RangeProvider : public QObject {
+class RangeProvider : public FamilyEntry {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Watched through RangeWatch")

@@ -4,8 +4,6 @@
 #include "core/providers/provider_container.h"
 #include "features/enterpretations/domain/repositories/range_repository.h"
 
-#include <QPointer>
-
 namespace velarin {
 
 const FamilyProvider<qint64, RangeReporterProvider> rangeReporterProvider{
@@ -22,12 +20,12 @@ void RangeReporterProvider::setState(RangeReporterState state) {
 }
 
 QCoro::Task<> RangeReporterProvider::send(QString email, QString name, QString note) {
-    QPointer<RangeReporterProvider> self(this);
+    const EntryAlive alive(this);
     setState(m_state.copyWith(true, false));
     auto &ranges = m_container.read(rangeRepositoryProvider);
     const qint64 rangeId = m_rangeId;
     const ReportResult result = co_await ranges.report(email, name, note, rangeId);
-    if (!self)
+    if (!alive)
         co_return;
     if (const auto *failure = std::get_if<ServerFailure>(&result))
         setState(m_state.copyWith(false, false, failure->message()));

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/providers/family_entry.h"
 #include "core/providers/provider.h"
 #include "features/enterpretations/presentation/states/range_reporter_state.h"
 
 #include <QCoro/QCoroTask>
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 namespace velarin {
@@ -12,7 +12,7 @@ namespace velarin {
 class ProviderContainer;
 
 // Sends the correction notes of one range's report dialog, one at a time.
-class RangeReporterProvider : public QObject {
+class RangeReporterProvider : public FamilyEntry {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Watched through RangeReporterWatch")

@@ -6,8 +6,6 @@
 
 #include "features/enterpretations/presentation/states/paged_ranges.h"
 
-#include <QPointer>
-
 namespace velarin {
 
 const FamilyProvider<QString, SearchProvider> searchProvider{
@@ -28,20 +26,20 @@ void SearchProvider::setState(SearchState state) {
 QCoro::Task<> SearchProvider::load() {
     if (m_state.rangesLoading)
         co_return;
-    QPointer<SearchProvider> self(this);
+    const EntryAlive alive(this);
     setState(m_state.copyWith({.rangesLoading = true}));
     auto &ranges = m_container.read(rangeRepositoryProvider);
     const QString query = m_query;
     if (m_state.offset == 0) {
         const qint64 count = co_await ranges.searchResultCount(query);
-        if (!self)
+        if (!alive)
             co_return;
         setState(m_state.copyWith({.count = count}));
     }
     const qint64 limit = m_state.limit;
     const qint64 offset = m_state.offset;
     const QList<Range> fetched = co_await ranges.search(limit, offset, query);
-    if (!self)
+    if (!alive)
         co_return;
     setState(withNextPage(m_state, fetched));
 }

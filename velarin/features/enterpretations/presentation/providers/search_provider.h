@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/providers/family_entry.h"
 #include "core/providers/provider.h"
 #include "features/enterpretations/presentation/providers/range_list_source.h"
 #include "features/enterpretations/presentation/states/search_state.h"
 
 #include <QCoro/QCoroTask>
-#include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -15,7 +15,7 @@ class ProviderContainer;
 
 // The results of one search text: the count once, before the first match, then one matching
 // range per `load` until a request returns none.
-class SearchProvider : public QObject, public RangeListSource {
+class SearchProvider : public FamilyEntry, public RangeListSource {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Watched through SearchWatch")

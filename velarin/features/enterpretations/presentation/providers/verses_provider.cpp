@@ -4,8 +4,6 @@
 #include "core/providers/provider_container.h"
 #include "features/enterpretations/domain/repositories/verse_repository.h"
 
-#include <QPointer>
-
 namespace velarin {
 
 const FamilyProvider<qint64, VersesProvider> versesProvider{
@@ -19,11 +17,11 @@ VersesProvider::VersesProvider(ProviderContainer &container, qint64 rangeId)
 }
 
 QCoro::Task<> VersesProvider::load() {
-    QPointer<VersesProvider> self(this);
+    const EntryAlive alive(this);
     auto &verses = m_container.read(verseRepositoryProvider);
     const qint64 id = m_rangeId;
     const QList<Verse> fetched = co_await verses.get(id);
-    if (!self)
+    if (!alive)
         co_return;
     m_state = m_state.copyWith({.verses = fetched});
     emit stateChanged();

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/providers/family_entry.h"
 #include "core/providers/provider.h"
 #include "features/enterpretations/presentation/states/verses_state.h"
 
 #include <QCoro/QCoroTask>
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 namespace velarin {
@@ -12,7 +12,7 @@ namespace velarin {
 class ProviderContainer;
 
 // The Arabic verses of one range, read once at creation.
-class VersesProvider : public QObject {
+class VersesProvider : public FamilyEntry {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Watched through VersesWatch")
