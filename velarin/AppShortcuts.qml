@@ -19,6 +19,7 @@ Item {
     readonly property bool sheetOpen: Array.prototype.some.call(navigator.children,
                                                                 child => child.coversContent === true)
     readonly property bool pageActive: page !== null && !sheetOpen
+    readonly property bool canScroll: pageActive && readingList !== null
 
     readonly property FlickableScroller scroller: FlickableScroller {
         flickable: shortcuts.readingList
@@ -62,22 +63,22 @@ Item {
 
     Shortcut {
         sequence: "PgDown"
-        enabled: shortcuts.pageActive && shortcuts.readingList !== null
+        enabled: shortcuts.canScroll
         onActivated: shortcuts.scroller.pageBy(1)
     }
     Shortcut {
         sequence: "PgUp"
-        enabled: shortcuts.pageActive && shortcuts.readingList !== null
+        enabled: shortcuts.canScroll
         onActivated: shortcuts.scroller.pageBy(-1)
     }
     Shortcut {
         sequence: "Home"
-        enabled: shortcuts.pageActive && shortcuts.readingList !== null
+        enabled: shortcuts.canScroll
         onActivated: shortcuts.scroller.toStart()
     }
     Shortcut {
         sequence: "End"
-        enabled: shortcuts.pageActive && shortcuts.readingList !== null
+        enabled: shortcuts.canScroll
         onActivated: shortcuts.scroller.toEnd()
     }
 }
