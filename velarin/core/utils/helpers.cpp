@@ -24,6 +24,22 @@ bool isQuranicSignOrTatweel(QChar unit) {
     return (code >= u'\u06D6' && code <= u'\u06ED') || code == u'\u0640';
 }
 
+bool isOpenTanween(QChar unit) {
+    const char16_t code = unit.unicode();
+    return code >= u'\u08F0' && code <= u'\u08F2';
+}
+
+// The stored open tanween and its standard code point.
+struct OpenTanween {
+    char16_t stored;
+    char16_t standard;
+};
+constexpr OpenTanween openTanweens[] = {
+    {u'\u0657', u'\u08F0'}, // fathatan
+    {u'\u065E', u'\u08F1'}, // dammatan
+    {u'\u0656', u'\u08F2'}, // kasratan
+};
+
 // Replaces each digit of the run starting at `fromZero` by the digit of the same value in the run
 // starting at `toZero`; every other unit stays.
 QString replaceDigits(const QString &text, char16_t fromZero, char16_t toZero) {
@@ -49,7 +65,17 @@ QString Helpers::removeTashkeel(const QString &text) {
 }
 
 QString Helpers::foldForSearch(const QString &text) {
-    return removeTashkeel(text).removeIf(isQuranicSignOrTatweel).replace(alefWasla, alef);
+    return removeTashkeel(text)
+        .removeIf(isQuranicSignOrTatweel)
+        .removeIf(isOpenTanween)
+        .replace(alefWasla, alef);
+}
+
+QString Helpers::standardArabic(const QString &text) {
+    QString result = text;
+    for (const OpenTanween &tanween : openTanweens)
+        result.replace(QChar(tanween.stored), QChar(tanween.standard));
+    return result;
 }
 
 QString Helpers::removeHtmlTags(const QString &text) {

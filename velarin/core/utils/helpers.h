@@ -21,6 +21,10 @@ public:
     // drops the Quranic annotation signs U+06D6–U+06ED and the tatweel U+0640 and turns alef
     // wasla U+0671 into alef U+0627. A word copied from a verse as shown then finds that verse.
     static QString foldForSearch(const QString &text);
+    // A verse as stored writes the open tanween with the code points U+0657 (fathatan), U+065E
+    // (dammatan) and U+0656 (kasratan), which standard fonts draw as other marks or not at all;
+    // shown, copied, shared or read aloud it uses Unicode's open tanween U+08F0–U+08F2 instead.
+    static QString standardArabic(const QString &text);
     // Drops every "<…>" run, line breaks included; a "<" with no later ">" stays.
     static QString removeHtmlTags(const QString &text);
     // ASCII digits to Arabic-Indic digits (U+0660–U+0669), and back.

@@ -89,6 +89,11 @@ private slots:
             << QStringLiteral("黄牛 cow") << QStringLiteral("黄牛 cow");
         QTest::newRow("only marks and signs")
             << QStringLiteral("\u064E\u06E1\u0640\u06DE") << QString();
+        QTest::newRow("open tanween as shown: a copied word folds like the stored one")
+            << QStringLiteral("عَظِيمٞ عَظِيم\u08F1 غِشَٰوَة\u08F0 رِزۡق\u08F2")
+            << QStringLiteral("عظيم عظيم غشوة رزق");
+        QTest::newRow("neighbours of the open tanween stay")
+            << QStringLiteral("\u08EF\u08F3") << QStringLiteral("\u08EF\u08F3");
         QTest::newRow("empty") << QString() << QString();
     }
 
@@ -96,6 +101,28 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QCOMPARE(Helpers::foldForSearch(text), expected);
+    }
+
+    void standardArabic_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("open fathatan, dammatan, kasratan")
+            << QStringLiteral("ب\u0657 ب\u065E ب\u0656")
+            << QStringLiteral("ب\u08F0 ب\u08F1 ب\u08F2");
+        QTest::newRow("2:7 ends with an open dammatan")
+            << QStringLiteral("عَذَابٌ عَظِيم\u065E") << QStringLiteral("عَذَابٌ عَظِيم\u08F1");
+        QTest::newRow("the closed tanween and the other marks stay")
+            << QStringLiteral("\u064B\u064C\u064D\u0655\u0658\u065D\u065F")
+            << QStringLiteral("\u064B\u064C\u064D\u0655\u0658\u065D\u065F");
+        QTest::newRow("already standard") << QStringLiteral("ب\u08F1") << QStringLiteral("ب\u08F1");
+        QTest::newRow("Chinese") << QStringLiteral("黄牛") << QStringLiteral("黄牛");
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void standardArabic() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(Helpers::standardArabic(text), expected);
     }
 
     void removeHtmlTags_data() {

@@ -22,7 +22,7 @@ QString VerseParagraph::paragraphHtml(const QList<Verse> &verses, qint64 highlig
     for (const Verse &verse : verses) {
         const QString number = Helpers::convertToArabicNumbers(QString::number(verse.order));
         html += span(verse.order == highlightedVerse ? highlighted : sized,
-                     verse.content.toHtmlEscaped());
+                     Helpers::standardArabic(verse.content).toHtmlEscaped());
         html += span(sized, QLatin1Char(' ') + number + QLatin1Char(' '));
     }
     return html + QStringLiteral("</p>");
