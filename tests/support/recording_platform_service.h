@@ -12,6 +12,7 @@ class RecordingPlatformService final : public PlatformService {
 public:
     QStringList openedUrls;
     QStringList sharedTexts;
+    QStringList copiedTexts;
 
     QCoro::Task<bool> openUrl(QUrl url) override {
         openedUrls << url.toString();
@@ -21,6 +22,7 @@ public:
         sharedTexts << text;
         co_return ShareOutcome::CopiedToClipboard;
     }
+    void copyToClipboard(const QString &text) override { copiedTexts << text; }
 };
 
 } // namespace velarin::testing

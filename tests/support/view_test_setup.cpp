@@ -78,6 +78,10 @@ QStringList ViewTestApp::openedUrls() const {
 QStringList ViewTestApp::sharedTexts() const {
     return m_platform->sharedTexts;
 }
+
+QStringList ViewTestApp::copiedTexts() const {
+    return m_platform->copiedTexts;
+}
 QStringList ViewTestApp::playerCalls() const {
     return m_player->calls;
 }

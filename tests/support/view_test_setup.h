@@ -31,6 +31,7 @@ class ViewTestApp : public QObject {
     Q_PROPERTY(QStringList verseRequests READ verseRequests)
     Q_PROPERTY(QStringList openedUrls READ openedUrls)
     Q_PROPERTY(QStringList sharedTexts READ sharedTexts)
+    Q_PROPERTY(QStringList copiedTexts READ copiedTexts)
     Q_PROPERTY(QStringList playerCalls READ playerCalls)
     Q_PROPERTY(QStringList backendRequests READ backendRequests)
 public:
@@ -44,6 +45,7 @@ public:
     QStringList verseRequests() const;
     QStringList openedUrls() const;
     QStringList sharedTexts() const;
+    QStringList copiedTexts() const;
     QStringList playerCalls() const;
     QStringList backendRequests() const;
 

@@ -16,8 +16,12 @@ QCoro::Task<bool> DesktopPlatformService::openUrl(QUrl url) {
 }
 
 QCoro::Task<ShareOutcome> DesktopPlatformService::share(QString text, QRect) {
-    QGuiApplication::clipboard()->setText(text);
+    copyToClipboard(text);
     co_return ShareOutcome::CopiedToClipboard;
+}
+
+void DesktopPlatformService::copyToClipboard(const QString &text) {
+    QGuiApplication::clipboard()->setText(text);
 }
 
 } // namespace velarin

@@ -10,6 +10,7 @@ class DesktopPlatformService final : public PlatformService {
 public:
     QCoro::Task<bool> openUrl(QUrl url) override;
     QCoro::Task<ShareOutcome> share(QString text, QRect anchor) override;
+    void copyToClipboard(const QString &text) override;
 };
 
 } // namespace velarin

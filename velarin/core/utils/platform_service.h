@@ -15,8 +15,8 @@ enum class ShareOutcome {
     CopiedToClipboard, // no share sheet here: the text is on the clipboard, and the UI says so
 };
 
-// The host facilities the helpers reach: launching a URL in its default handler and sharing a
-// text. Behind an interface so that tests can use a fake and another platform its native picker.
+// The host facilities the helpers reach: launching a URL in its default handler, sharing a text
+// and the clipboard. Behind an interface so that tests can use a fake and another platform its native picker.
 class PlatformService {
 public:
     virtual ~PlatformService() = default;
@@ -25,6 +25,7 @@ public:
     virtual QCoro::Task<bool> openUrl(QUrl url) = 0;
     // Offers `text` for sharing; `anchor` is where a share picker places itself.
     virtual QCoro::Task<ShareOutcome> share(QString text, QRect anchor) = 0;
+    virtual void copyToClipboard(const QString &text) = 0;
 };
 
 extern const ServiceProvider<PlatformService> platformServiceProvider;

@@ -34,6 +34,8 @@ public:
         shareAnchor = anchor;
         co_return ShareOutcome::Shared;
     }
+
+    void copyToClipboard(const QString &) override {}
 };
 
 } // namespace

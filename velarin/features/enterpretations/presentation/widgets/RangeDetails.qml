@@ -3,8 +3,9 @@ import QtQuick.Controls
 import Velarin
 
 // The card of one range: its subject, which opens the range on its own page, the Arabic verses,
-// the translation, explanation and meaning, and the buttons that report an error and share a
-// link. `range` is the view value of a range with its chapter and translation.
+// the translation, explanation and meaning, and the buttons that report an error, copy the range
+// and share a link. `range` is the view value of a range with its chapter and translation.
+// Ctrl+C anywhere in the card copies the range (or the verse chosen in its panel).
 Item {
     id: card
 
@@ -13,6 +14,13 @@ Item {
     readonly property real padding: 10
 
     implicitHeight: 20 + frame.height
+
+    Keys.onPressed: (event) => {
+        if (event.matches(StandardKey.Copy) && card.range) {
+            RangeCopying.copy(card.range.id);
+            event.accepted = true;
+        }
+    }
 
     Component {
         id: reporter
@@ -129,6 +137,14 @@ Item {
                     tooltip: AppProviders.localization.text("Add_note")
                     onClicked: AppProviders.navigation.rootNavigator.open(reporter,
                                                                         { rangeId: card.range.id })
+                }
+
+                IconButton {
+                    objectName: "copyButton"
+                    iconName: "content_copy"
+                    iconSize: 26
+                    tooltip: AppProviders.localization.text("Copy_range")
+                    onClicked: RangeCopying.copy(card.range.id)
                 }
 
                 IconButton {

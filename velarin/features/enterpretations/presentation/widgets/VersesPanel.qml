@@ -28,6 +28,7 @@ Column {
         highlightedVerse: recitation.highlightedVerse
         verseStyle: Theme.headlineLarge
         multiplier: AppProviders.fontSize.multiplier
+        textColor: Theme.readingTextColor
     }
 
     Rectangle {
@@ -36,6 +37,8 @@ Column {
         height: verses.height + 2 * verses.padding
         radius: 10
         color: "#FBF5E6"
+        border.width: paragraphText.activeFocus ? 2 : 0
+        border.color: Theme.accent
 
         Column {
             id: verses
@@ -58,7 +61,11 @@ Column {
                 font.weight: Font.Black
             }
 
+            // A click chooses the verse under the pointer, Ctrl+C copies it and the right button
+            // offers to copy the verse or the range. From the keyboard, Tab reaches the verses
+            // and Left and Right step through them.
             Text {
+                id: paragraphText
                 objectName: "paragraph"
                 width: parent.width
                 // Qt leaves part of the last fixed-height line out of a rich text's implicit height.
@@ -72,8 +79,74 @@ Column {
                 color: Theme.readingTextColor
                 font.family: Theme.quranFamily
                 font.pixelSize: Theme.titleLarge.pixelSize
+                activeFocusOnTab: true
+
+                function stepVerse(steps) {
+                    const numbers = paragraph.verseNumbers;
+                    const index = numbers.indexOf(paragraph.selectedVerse) + steps;
+                    if (index >= 0 && index < numbers.length)
+                        paragraph.selectedVerse = numbers[index];
+                }
+
+                onActiveFocusChanged: {
+                    if (!activeFocus && !verseMenu.visible)
+                        paragraph.selectedVerse = 0;
+                    else if (activeFocus && paragraph.selectedVerse === 0)
+                        stepVerse(1);
+                }
+
+                // Right to left: the next verse lies to the left.
+                Keys.onLeftPressed: stepVerse(1)
+                Keys.onRightPressed: stepVerse(-1)
+                Keys.onPressed: (event) => {
+                    if (event.matches(StandardKey.Copy) && paragraph.selectedVerse > 0) {
+                        RangeCopying.copy(panel.rangeId, paragraph.selectedVerse);
+                        event.accepted = true;
+                    }
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: (mouse) => {
+                        const verse = parseInt(paragraphText.linkAt(mouse.x, mouse.y)) || 0;
+                        const rightClick = mouse.button === Qt.RightButton;
+                        const chosen = !rightClick && verse === paragraph.selectedVerse ? 0 : verse;
+                        paragraphText.forceActiveFocus(Qt.MouseFocusReason);
+                        paragraph.selectedVerse = chosen;
+                        if (rightClick) {
+                            verseMenu.verse = verse;
+                            verseMenu.popup();
+                        }
+                    }
+                }
             }
         }
+    }
+
+    Menu {
+        id: verseMenu
+        objectName: "verseMenu"
+
+        // The verse under the pointer when the menu opened, 0 for none.
+        property int verse
+
+        MenuItem {
+            objectName: "copyVerseItem"
+            text: AppProviders.localization.text("Copy_verse")
+            enabled: verseMenu.verse > 0
+            onTriggered: RangeCopying.copy(panel.rangeId, verseMenu.verse)
+        }
+        MenuItem {
+            objectName: "copyRangeItem"
+            text: AppProviders.localization.text("Copy_range")
+            onTriggered: RangeCopying.copy(panel.rangeId)
+        }
+        // The menu hands the keyboard back after it has closed.
+        onClosed: Qt.callLater(() => {
+            if (!paragraphText.activeFocus)
+                paragraph.selectedVerse = 0;
+        })
     }
 
     FocusableButton {

@@ -26,6 +26,8 @@ public:
     Q_INVOKABLE static QVariantList sections(const QVariantMap &translation);
     // The stored content with its backslash escapes as line breaks, in one block.
     Q_INVOKABLE static QString sectionHtml(const QString &storedContent);
+    // The same as plain text, one line a break, for the clipboard and screen readers.
+    static QString sectionPlainText(const QString &storedContent);
     // `invitation`, a line break and the link to the range on the content site.
     static QString rangeShareText(const QString &invitation, qint64 rangeId);
 

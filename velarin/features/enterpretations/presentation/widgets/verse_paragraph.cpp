@@ -12,18 +12,32 @@ QString span(const QString &style, const QString &text) {
     return QStringLiteral("<span style=\"%1\">%2</span>").arg(style, text);
 }
 
+// What follows each verse: its number between spaces.
+QString numberRun(const Verse &verse) {
+    return QLatin1Char(' ') + Helpers::convertToArabicNumbers(QString::number(verse.order)) +
+           QLatin1Char(' ');
+}
+
 } // namespace
 
 QString VerseParagraph::paragraphHtml(const QList<Verse> &verses, qint64 highlightedVerse,
-                                      int pixelSize) {
+                                      int pixelSize, qint64 selectedVerse,
+                                      const QColor &textColor) {
+    // Rich text draws links in the palette's link colour unless told otherwise.
+    const QString link = QStringLiteral("<a href=\"%1\" style=\"text-decoration:none;color:%2\">");
+    const QString color = textColor.name(QColor::HexArgb);
     const QString sized = QStringLiteral("font-size:%1px").arg(pixelSize);
     const QString highlighted = sized + QStringLiteral(";background-color:#ffff00");
+    const QString selected = sized + QStringLiteral(";background-color:#d6e6f7");
     QString html = QStringLiteral("<p dir=\"rtl\">");
     for (const Verse &verse : verses) {
-        const QString number = Helpers::convertToArabicNumbers(QString::number(verse.order));
-        html += span(verse.order == highlightedVerse ? highlighted : sized,
-                     Helpers::standardArabic(verse.content).toHtmlEscaped());
-        html += span(sized, QLatin1Char(' ') + number + QLatin1Char(' '));
+        const QString style = verse.order == highlightedVerse ? highlighted
+                              : verse.order == selectedVerse  ? selected
+                                                              : sized;
+        // A link per verse, its number as address, tells the view which verse was clicked.
+        html += link.arg(verse.order).arg(color);
+        html += span(style, Helpers::standardArabic(verse.content).toHtmlEscaped());
+        html += span(sized, numberRun(verse)) + QStringLiteral("</a>");
     }
     return html + QStringLiteral("</p>");
 }
@@ -74,13 +88,37 @@ void VerseParagraph::setMultiplier(double multiplier) {
     rebuild();
 }
 
+void VerseParagraph::setTextColor(const QColor &color) {
+    if (color == m_textColor)
+        return;
+    m_textColor = color;
+    emit textColorChanged();
+    rebuild();
+}
+
+void VerseParagraph::setSelectedVerse(int verse) {
+    if (verse == m_selectedVerse)
+        return;
+    m_selectedVerse = verse;
+    emit selectedVerseChanged();
+    rebuild();
+}
+
+QList<int> VerseParagraph::verseNumbers() const {
+    QList<int> numbers;
+    for (const Verse &verse : currentVerses())
+        numbers.append(int(verse.order));
+    return numbers;
+}
+
 QList<Verse> VerseParagraph::currentVerses() const {
     return m_verses ? m_verses->state().verses : QList<Verse>();
 }
 
 void VerseParagraph::rebuild() {
     const QList<Verse> verses = currentVerses();
-    const QString html = paragraphHtml(verses, m_highlightedVerse, pixelSize());
+    const QString html =
+        paragraphHtml(verses, m_highlightedVerse, pixelSize(), m_selectedVerse, m_textColor);
     if (html != m_html) {
         m_html = html;
         emit htmlChanged();

@@ -4,6 +4,7 @@
 #include "features/enterpretations/presentation/providers/family_watch.h"
 #include "themes/text_style.h"
 
+#include <QColor>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -13,8 +14,9 @@
 namespace velarin {
 
 // The Arabic text of one range as one right-to-left rich-text paragraph: each verse followed by
-// its number in Arabic-Indic digits, the highlighted verse on yellow. Verses and numbers are
-// drawn at the verse style's size times the reader's multiplier.
+// its number in Arabic-Indic digits, the verse being recited on yellow and the verse the reader
+// chose (to copy it) on pale blue. Verses and numbers are drawn at the verse style's size times
+// the reader's multiplier.
 class VerseParagraph : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +26,10 @@ class VerseParagraph : public QObject {
     Q_PROPERTY(
         velarin::TextStyle verseStyle READ verseStyle WRITE setVerseStyle NOTIFY verseStyleChanged)
     Q_PROPERTY(double multiplier READ multiplier WRITE setMultiplier NOTIFY multiplierChanged)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY textColorChanged)
+    Q_PROPERTY(
+        int selectedVerse READ selectedVerse WRITE setSelectedVerse NOTIFY selectedVerseChanged)
+    Q_PROPERTY(QList<int> verseNumbers READ verseNumbers NOTIFY htmlChanged)
     Q_PROPERTY(QString html READ html NOTIFY htmlChanged)
     Q_PROPERTY(bool showsOpeningFormula READ showsOpeningFormula NOTIFY showsOpeningFormulaChanged)
     Q_PROPERTY(int pixelSize READ pixelSize NOTIFY pixelSizeChanged)
@@ -31,8 +37,8 @@ class VerseParagraph : public QObject {
 public:
     using QObject::QObject;
 
-    static QString paragraphHtml(const QList<Verse> &verses, qint64 highlightedVerse,
-                                 int pixelSize);
+    static QString paragraphHtml(const QList<Verse> &verses, qint64 highlightedVerse, int pixelSize,
+                                 qint64 selectedVerse = 0, const QColor &textColor = Qt::black);
     // The opening formula stands above a range that starts a chapter, except the first chapter
     // (which opens with it as its first verse) and the ninth (which has none).
     static bool opensWithFormula(const QList<Verse> &verses);
@@ -45,6 +51,11 @@ public:
     void setVerseStyle(const TextStyle &style);
     double multiplier() const { return m_multiplier; }
     void setMultiplier(double multiplier);
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor &color);
+    int selectedVerse() const { return m_selectedVerse; }
+    void setSelectedVerse(int verse);
+    QList<int> verseNumbers() const;
 
     QString html() const { return m_html; }
     bool showsOpeningFormula() const { return m_showsOpeningFormula; }
@@ -57,6 +68,8 @@ signals:
     void highlightedVerseChanged();
     void verseStyleChanged();
     void multiplierChanged();
+    void textColorChanged();
+    void selectedVerseChanged();
     void pixelSizeChanged();
     void htmlChanged();
     void showsOpeningFormulaChanged();
@@ -67,6 +80,8 @@ private:
 
     QPointer<VersesWatch> m_verses;
     int m_highlightedVerse = 0;
+    int m_selectedVerse = 0;
+    QColor m_textColor = Qt::black;
     TextStyle m_verseStyle;
     double m_multiplier = 1.0;
     QString m_html;

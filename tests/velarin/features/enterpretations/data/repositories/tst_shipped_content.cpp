@@ -105,7 +105,8 @@ private slots:
     }
 
     // The content builder writes each verse's search text; a query is folded the same way, so a
-    // word copied from a verse as the reader sees it finds that verse.
+    // word copied from a verse as the reader sees it (open tanween in Unicode's form) finds that
+    // verse.
     void everyVerseFoldsToItsSearchText() {
         const QList<Verse> verses = allVerses();
         QCOMPARE(verses.size(), 6236);
@@ -114,7 +115,8 @@ private slots:
                 QStringLiteral("verse %1:%2").arg(verse.chapterNumber).arg(verse.order);
             QVERIFY2(Helpers::foldForSearch(verse.content) == verse.cleanContent,
                      qPrintable(where));
-            for (const QString &word : verse.content.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            const QString shown = Helpers::standardArabic(verse.content);
+            for (const QString &word : shown.split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 QVERIFY2(verse.cleanContent.contains(Helpers::foldForSearch(word)),
                          qPrintable(where + QStringLiteral(", word ") + word));
         }

@@ -30,28 +30,36 @@ private slots:
         QTest::newRow("numbers in Arabic-Indic digits between spaces")
             << twoVerses << qint64(0) << 20
             << QStringLiteral("<p dir=\"rtl\">"
+                              "<a href=\"11\" style=\"text-decoration:none;color:#ff000000\">"
                               "<span style=\"font-size:20px\">أَلَا</span>"
-                              "<span style=\"font-size:20px\"> ١١ </span>"
+                              "<span style=\"font-size:20px\"> ١١ </span></a>"
+                              "<a href=\"12\" style=\"text-decoration:none;color:#ff000000\">"
                               "<span style=\"font-size:20px\">إِنَّهُمۡ</span>"
-                              "<span style=\"font-size:20px\"> ١٢ </span></p>");
+                              "<span style=\"font-size:20px\"> ١٢ </span></a></p>");
         QTest::newRow("the highlight marks the verse, not its number")
             << twoVerses << qint64(12) << 28
             << QStringLiteral("<p dir=\"rtl\">"
+                              "<a href=\"11\" style=\"text-decoration:none;color:#ff000000\">"
                               "<span style=\"font-size:28px\">أَلَا</span>"
-                              "<span style=\"font-size:28px\"> ١١ </span>"
+                              "<span style=\"font-size:28px\"> ١١ </span></a>"
+                              "<a href=\"12\" style=\"text-decoration:none;color:#ff000000\">"
                               "<span style=\"font-size:28px;background-color:#ffff00\">إِنَّهُمۡ</span>"
-                              "<span style=\"font-size:28px\"> ١٢ </span></p>");
+                              "<span style=\"font-size:28px\"> ١٢ </span></a></p>");
         QTest::newRow("a verse outside the list marks none")
             << twoVerses << qint64(13) << 20
             << QStringLiteral("<p dir=\"rtl\">"
+                              "<a href=\"11\" style=\"text-decoration:none;color:#ff000000\">"
                               "<span style=\"font-size:20px\">أَلَا</span>"
-                              "<span style=\"font-size:20px\"> ١١ </span>"
+                              "<span style=\"font-size:20px\"> ١١ </span></a>"
+                              "<a href=\"12\" style=\"text-decoration:none;color:#ff000000\">"
                               "<span style=\"font-size:20px\">إِنَّهُمۡ</span>"
-                              "<span style=\"font-size:20px\"> ١٢ </span></p>");
+                              "<span style=\"font-size:20px\"> ١٢ </span></a></p>");
         QTest::newRow("content is escaped")
             << QList<Verse>{verse(2, 1, QStringLiteral("<b>&"))} << qint64(0) << 20
-            << QStringLiteral("<p dir=\"rtl\"><span style=\"font-size:20px\">&lt;b&gt;&amp;</span>"
-                              "<span style=\"font-size:20px\"> ١ </span></p>");
+            << QStringLiteral(
+                   "<p dir=\"rtl\"><a href=\"1\" style=\"text-decoration:none;color:#ff000000\">"
+                   "<span style=\"font-size:20px\">&lt;b&gt;&amp;</span>"
+                   "<span style=\"font-size:20px\"> ١ </span></a></p>");
         QTest::newRow("no verses yet")
             << QList<Verse>() << qint64(1) << 20 << QStringLiteral("<p dir=\"rtl\"></p>");
     }
@@ -62,6 +70,37 @@ private slots:
         QFETCH(int, pixelSize);
         QFETCH(QString, expected);
         QCOMPARE(VerseParagraph::paragraphHtml(verses, highlighted, pixelSize), expected);
+    }
+
+    void chosenVerseIsMarkedUnlessRecited_data() {
+        QTest::addColumn<qint64>("highlighted");
+        QTest::addColumn<qint64>("selected");
+        QTest::addColumn<QString>("firstVerseStyle");
+        const QString recited = QStringLiteral("font-size:20px;background-color:#ffff00");
+        QTest::newRow("chosen") << qint64(0) << qint64(1)
+                                << QStringLiteral("font-size:20px;background-color:#d6e6f7");
+        QTest::newRow("chosen and recited") << qint64(1) << qint64(1) << recited;
+        QTest::newRow("another chosen") << qint64(1) << qint64(2) << recited;
+    }
+
+    void chosenVerseIsMarkedUnlessRecited() {
+        QFETCH(qint64, highlighted);
+        QFETCH(qint64, selected);
+        QFETCH(QString, firstVerseStyle);
+        const QList<Verse> verses{verse(2, 1), verse(2, 2)};
+        const QString html = VerseParagraph::paragraphHtml(verses, highlighted, 20, selected);
+        const QString firstVerse =
+            QStringLiteral(
+                "<p dir=\"rtl\"><a href=\"1\" style=\"text-decoration:none;color:#ff000000\">"
+                "<span style=\"%1\">")
+                .arg(firstVerseStyle);
+        QVERIFY2(html.startsWith(firstVerse), qPrintable(html));
+    }
+
+    void storedOpenTanweenIsShownInItsUnicodeForm() {
+        const QString html = VerseParagraph::paragraphHtml(
+            {verse(2, 7, QStringLiteral("عَظِيم\u065E غِشَٰوَة\u0657 رِزۡق\u0656"))}, 0, 20);
+        QVERIFY(html.contains(QStringLiteral("عَظِيم\u08F1 غِشَٰوَة\u08F0 رِزۡق\u08F2")));
     }
 
     void opensWithFormula_data() {

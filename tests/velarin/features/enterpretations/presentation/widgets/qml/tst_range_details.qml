@@ -123,6 +123,30 @@ TestCase {
         verify(shared.endsWith("/app/range/15"), shared);
     }
 
+    function lastCopied(before) {
+        tryCompare(testApp.copiedTexts, "length", before + 1);
+        return testApp.copiedTexts[before];
+    }
+
+    function test_copyButtonAndCtrlCCopyTheRange() {
+        const card = createTemporaryObject(cardComponent, testCase, { range: storedRange(2) });
+        toasts.clear();
+        let before = testApp.copiedTexts.length;
+        mouseClick(findChild(card, "copyButton"));
+        const copied = lastCopied(before);
+        verify(copied.startsWith("الٓمٓ ١ "), copied);
+        verify(copied.includes("عَظِيم\u08F1 ٧\n(1) 艾列弗，俩目，米目。\n"), copied);
+        verify(copied.endsWith("\n（第2章 第1至7节）"), copied);
+        tryCompare(toasts, "count", 1);
+        compare(toasts.signalArguments[0][0], AppProviders.localization.text("Copied"));
+
+        // Any control of the card holding the keyboard will do.
+        findChild(card, "shareButton").forceActiveFocus(Qt.TabFocusReason);
+        before = testApp.copiedTexts.length;
+        keySequence(StandardKey.Copy);
+        compare(lastCopied(before), copied);
+    }
+
     function test_onlyTheSectionTextsFollowTheFontSize() {
         const card = createTemporaryObject(cardComponent, testCase, { range: storedRange(2) });
         const content = findChild(card, "content");

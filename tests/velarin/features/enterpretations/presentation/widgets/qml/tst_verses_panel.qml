@@ -140,4 +140,67 @@ TestCase {
             AppProviders.fontSize.chooseIndex(2);
         }
     }
+
+    function lastCopied(before) {
+        tryCompare(testApp.copiedTexts, "length", before + 1);
+        return testApp.copiedTexts[before];
+    }
+
+    function chosenNumbers(panel) {
+        const chosen = /background-color:#d6e6f7">[^<]*<\/span><span[^>]*> ([^ ]+) </g;
+        const text = paragraphOf(panel).text;
+        const numbers = [];
+        for (let match = chosen.exec(text); match !== null; match = chosen.exec(text))
+            numbers.push(match[1]);
+        return numbers;
+    }
+
+    // Right to left: the first verse starts at the top right.
+    function clickFirstVerse(panel, button) {
+        const paragraph = paragraphOf(panel);
+        mouseClick(paragraph, paragraph.width - 4, paragraph.lineHeight / 2, button);
+    }
+
+    function test_aClickChoosesAVerseAndCtrlCCopiesIt() {
+        const panel = panelFor(2);
+        clickFirstVerse(panel);
+        compare(chosenNumbers(panel), ["١"]);
+        const before = testApp.copiedTexts.length;
+        keySequence(StandardKey.Copy);
+        compare(lastCopied(before), "الٓمٓ ١\n(1) 艾列弗，俩目，米目。\n（第2章 第1节）");
+        clickFirstVerse(panel);
+        compare(chosenNumbers(panel), []);
+    }
+
+    function test_arrowKeysStepThroughTheVerses() {
+        const panel = panelFor(2);
+        paragraphOf(panel).forceActiveFocus(Qt.TabFocusReason);
+        compare(chosenNumbers(panel), ["١"]);
+        keyClick(Qt.Key_Left);
+        keyClick(Qt.Key_Left);
+        compare(chosenNumbers(panel), ["٣"]);
+        keyClick(Qt.Key_Right);
+        compare(chosenNumbers(panel), ["٢"]);
+        const before = testApp.copiedTexts.length;
+        keySequence(StandardKey.Copy);
+        verify(lastCopied(before).endsWith("（第2章 第2节）"));
+    }
+
+    function test_theMenuCopiesTheVerseOrTheRange_data() {
+        return [
+            { tag: "verse", index: 0, ending: "（第2章 第1节）" },
+            { tag: "range", index: 1, ending: "（第2章 第1至7节）" },
+        ];
+    }
+
+    function test_theMenuCopiesTheVerseOrTheRange(data) {
+        const panel = panelFor(2);
+        clickFirstVerse(panel, Qt.RightButton);
+        const menu = findChild(panel, "verseMenu");
+        tryCompare(menu, "opened", true);
+        const before = testApp.copiedTexts.length;
+        mouseClick(menu.itemAt(data.index));
+        verify(lastCopied(before).endsWith(data.ending));
+        tryCompare(menu, "visible", false);
+    }
 }
