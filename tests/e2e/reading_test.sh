@@ -1,9 +1,9 @@
 #!/bin/bash
 # A reader's first session with the real application under Xvfb with openbox: chapter 1 after
-# the start-up pause, chapter 2 from the drawer, scrolled until its arrows appear, one of its
-# ranges opened on its own page, a step to the next range, Back to the chapter where it was left,
-# and the window maximised and restored by double-clicking the drawer's strip. Every step is
-# saved as a screenshot.
+# the start-up pause, chapter 2 from the drawer, a verse and then its range copied, the chapter
+# scrolled until its arrows appear, one of its ranges opened on its own page, a step to the next
+# range, Back to the chapter where it was left, and the window maximised and restored by
+# double-clicking the drawer's strip. Every step is saved as a screenshot.
 set -euo pipefail
 
 app=$(realpath "$1")
@@ -48,6 +48,23 @@ wait_for 30 "chapter 2 in place of chapter 1" shows_another_chapter
 sleep 2
 shot 02_chapter_2
 is_orange "$drawer_row_x" 133 02_chapter_2 && fail "chapter 2 is not at the top of the drawer"
+
+# Copying from the first range: a click on its first verse (top right, the text runs right to
+# left) and Ctrl+C copy that verse; a second click lets it go, and Ctrl+C copies the range.
+clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+clipboard_is() { [ "$(clipboard)" = "$1" ]; }
+clipboard_ends_with() { [[ "$(clipboard)" == *"$1" ]]; }
+first_verse="975 461"
+click_at $first_verse
+sleep 0.5
+shot 02_verse_chosen
+xdotool key ctrl+c
+wait_for 10 "verse 2:1 on the clipboard" clipboard_is $'الٓمٓ ١\n(1) 艾列弗，俩目，米目。\n（第2章 第1节）'
+click_at $first_verse
+sleep 0.5
+xdotool key ctrl+c
+wait_for 10 "range 2:1-7 on the clipboard" clipboard_ends_with $'他们将受重大的刑罚。\n（第2章 第1至7节）'
+clipboard | grep -q "عَظِيم"$'\u08F1'" ٧" || fail "2:7 is not copied with the open dammatan"
 
 scroll_to_arrows 03_chapter_2_end
 is_black $forward_arrow 03_chapter_2_end || fail "no way on to chapter 3"
