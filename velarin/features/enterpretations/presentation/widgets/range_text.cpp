@@ -3,6 +3,8 @@
 #include "app_config.h"
 #include "core/utils/helpers.h"
 
+#include <QTextDocumentFragment>
+
 #include <array>
 #include <cmath>
 #include <utility>
@@ -49,6 +51,10 @@ QVariantList RangeText::sections(const QVariantMap &translation) {
 QString RangeText::sectionHtml(const QString &storedContent) {
     // Qt ignores CSS text-align: the view justifies the text itself.
     return QStringLiteral("<div>") + escapesToLineBreaks(storedContent) + QStringLiteral("</div>");
+}
+
+QString RangeText::sectionText(const QString &storedContent) {
+    return QTextDocumentFragment::fromHtml(sectionHtml(storedContent)).toPlainText();
 }
 
 QString RangeText::rangeShareText(const QString &invitation, qint64 rangeId) {

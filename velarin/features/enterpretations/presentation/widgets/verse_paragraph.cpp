@@ -12,6 +12,10 @@ QString span(const QString &style, const QString &text) {
     return QStringLiteral("<span style=\"%1\">%2</span>").arg(style, text);
 }
 
+QString verseNumber(const Verse &verse) {
+    return Helpers::convertToArabicNumbers(QString::number(verse.order));
+}
+
 } // namespace
 
 QString VerseParagraph::paragraphHtml(const QList<Verse> &verses, qint64 highlightedVerse,
@@ -20,12 +24,18 @@ QString VerseParagraph::paragraphHtml(const QList<Verse> &verses, qint64 highlig
     const QString highlighted = sized + QStringLiteral(";background-color:#ffff00");
     QString html = QStringLiteral("<p dir=\"rtl\">");
     for (const Verse &verse : verses) {
-        const QString number = Helpers::convertToArabicNumbers(QString::number(verse.order));
         html += span(verse.order == highlightedVerse ? highlighted : sized,
                      Helpers::standardArabic(verse.content).toHtmlEscaped());
-        html += span(sized, QLatin1Char(' ') + number + QLatin1Char(' '));
+        html += span(sized, QLatin1Char(' ') + verseNumber(verse) + QLatin1Char(' '));
     }
     return html + QStringLiteral("</p>");
+}
+
+QString VerseParagraph::paragraphText(const QList<Verse> &verses) {
+    QStringList parts;
+    for (const Verse &verse : verses)
+        parts << Helpers::standardArabic(verse.content) << verseNumber(verse);
+    return parts.join(QLatin1Char(' '));
 }
 
 bool VerseParagraph::opensWithFormula(const QList<Verse> &verses) {
@@ -84,6 +94,11 @@ void VerseParagraph::rebuild() {
     if (html != m_html) {
         m_html = html;
         emit htmlChanged();
+    }
+    const QString text = paragraphText(verses);
+    if (text != m_text) {
+        m_text = text;
+        emit textChanged();
     }
     const bool showsFormula = opensWithFormula(verses);
     if (showsFormula != m_showsOpeningFormula) {
