@@ -56,6 +56,9 @@ Column {
                 font.family: Theme.quranFamily
                 font.pixelSize: paragraph.pixelSize
                 font.weight: Font.Black
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
             }
 
             Text {
@@ -72,6 +75,8 @@ Column {
                 color: Theme.readingTextColor
                 font.family: Theme.quranFamily
                 font.pixelSize: Theme.titleLarge.pixelSize
+                Accessible.role: Accessible.Paragraph
+                Accessible.name: paragraph.text
             }
         }
     }
