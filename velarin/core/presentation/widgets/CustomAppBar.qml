@@ -69,6 +69,8 @@ Rectangle {
         font { pixelSize: 20; weight: Font.Bold }
         lineHeight: 1.2
         elide: Text.ElideRight
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
     }
 
     TextField {
@@ -85,6 +87,7 @@ Rectangle {
         color: "white"
         placeholderText: AppProviders.localization.text("Search") + ".."
         placeholderTextColor: Qt.rgba(1, 1, 1, 0.7)
+        Accessible.name: AppProviders.localization.text("Search")
         font.pixelSize: Theme.titleMedium.pixelSize
         Material.accent: "white"
         Material.foreground: "white"

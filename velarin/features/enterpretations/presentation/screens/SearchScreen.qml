@@ -58,6 +58,8 @@ Item {
                     lineHeightMode: Text.FixedHeight
                     lineHeight: Math.round(1.2 * Theme.bodyMedium.pixelSize)
                     elide: Text.ElideRight
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                 }
 
                 Text {
@@ -73,6 +75,8 @@ Item {
                     font.pixelSize: Theme.bodyMedium.pixelSize
                     lineHeightMode: Text.FixedHeight
                     lineHeight: Math.round(1.2 * Theme.bodyMedium.pixelSize)
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
             },
             Item { width: 1; height: 20 }

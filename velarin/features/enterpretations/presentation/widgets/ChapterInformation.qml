@@ -23,23 +23,7 @@ Item {
         radius: 10
         border { width: 1; color: Theme.textColor }
 
-        Text {
-            id: content
-            objectName: "introductionContent"
-            x: information.padding
-            y: information.padding
-            width: parent.width - 2 * information.padding
-            text: information.introduction ? information.introduction.content : ""
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            color: Theme.textColor
-            font.family: Theme.arabicUiFamily
-            font.pixelSize: information.contentPixelSize
-            lineHeightMode: Text.FixedHeight
-            lineHeight: 1.8 * information.contentPixelSize
-        }
-
-        // Centred above the text and not clipped by the box.
+        // Centred above the text and not clipped by the box; first, as screen readers read it.
         Rectangle {
             id: pill
             objectName: "introductionTitlePill"
@@ -63,7 +47,27 @@ Item {
                 font.family: Theme.arabicUiFamily
                 font.pixelSize: Theme.titleLarge.pixelSize
                 font.weight: Font.Medium
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
+        }
+
+        Text {
+            id: content
+            objectName: "introductionContent"
+            x: information.padding
+            y: information.padding
+            width: parent.width - 2 * information.padding
+            text: information.introduction ? information.introduction.content : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Theme.textColor
+            font.family: Theme.arabicUiFamily
+            font.pixelSize: information.contentPixelSize
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 1.8 * information.contentPixelSize
+            Accessible.role: Accessible.Paragraph
+            Accessible.name: text
         }
     }
 }

@@ -42,6 +42,7 @@ Rectangle {
         placeholderText: AppProviders.localization.text("Goto_aya") + " (1-"
                          + (input.chapter ? input.chapter.versesCount : 0) + ")"
         placeholderTextColor: "grey"
+        Accessible.name: placeholderText
         selectByMouse: true
         EnterKey.type: Qt.EnterKeyGo
         onAccepted: input.goToRange()

@@ -48,6 +48,9 @@ Rectangle {
                 lineHeightMode: Text.FixedHeight
                 lineHeight: parent.height
                 verticalAlignment: Text.AlignVCenter
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+                Accessible.ignored: !visible // untitled
             }
         }
 
@@ -73,6 +76,8 @@ Rectangle {
             lineHeight: 1.8 * pixelSize
             color: Theme.textColor
             font.pixelSize: pixelSize
+            Accessible.role: Accessible.Paragraph
+            Accessible.name: RangeText.sectionText(section.content)
         }
     }
 }

@@ -70,6 +70,8 @@ IconButton {
                 rightPadding: 16
                 text: AppProviders.localization.text(modelData.title)
                 onTriggered: button.chosen = modelData.title
+                // A click triggers the entry and closes the menu; a screen reader's press too.
+                Accessible.onPressAction: clicked()
 
                 contentItem: Row {
                     spacing: 7

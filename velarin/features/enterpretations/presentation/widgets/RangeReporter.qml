@@ -98,10 +98,15 @@ Popup {
         }
     }
 
-    // The dialog's buttons also answer Return and Enter once Tab has reached them.
+    // The dialog's buttons also answer Return and Enter once Tab has reached them, and a screen
+    // reader's press.
     component DialogButton: Button {
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
+        Accessible.onPressAction: {
+            if (enabled)
+                clicked();
+        }
     }
 
     component SingleLineField: TextField {

@@ -59,6 +59,9 @@ Column {
                 font.family: Theme.quranFamily
                 font.pixelSize: paragraph.pixelSize
                 font.weight: Font.Black
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
             }
 
             // A click chooses the verse under the pointer, Ctrl+C copies it and the right button
@@ -79,6 +82,8 @@ Column {
                 color: Theme.readingTextColor
                 font.family: Theme.quranFamily
                 font.pixelSize: Theme.titleLarge.pixelSize
+                Accessible.role: Accessible.Paragraph
+                Accessible.name: paragraph.text
                 activeFocusOnTab: true
 
                 function stepVerse(steps) {

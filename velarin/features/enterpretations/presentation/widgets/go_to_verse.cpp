@@ -1,8 +1,8 @@
 #include "go_to_verse.h"
 
+#include "app_providers.h"
 #include "core/async/detached_task.h"
 #include "core/errors/app_errors.h"
-#include "app_providers.h"
 #include "core/providers/provider_container.h"
 #include "core/services/navigation_service.h"
 #include "core/utils/helpers.h"

@@ -1,8 +1,8 @@
 #include "part_opener.h"
 
+#include "app_providers.h"
 #include "core/async/detached_task.h"
 #include "core/errors/app_errors.h"
-#include "app_providers.h"
 #include "core/providers/provider_container.h"
 #include "core/services/navigation_service.h"
 #include "features/enterpretations/domain/repositories/range_repository.h"

@@ -25,7 +25,7 @@ QStringList translationLines(const Range &range) {
     const std::optional<QString> &translation = range.translation().translation;
     if (!translation)
         return {};
-    return RangeText::sectionPlainText(*translation).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return RangeText::sectionText(*translation).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QString joinLines(QStringList lines) {

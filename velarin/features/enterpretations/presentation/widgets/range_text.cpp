@@ -3,6 +3,8 @@
 #include "app_config.h"
 #include "core/utils/helpers.h"
 
+#include <QTextDocumentFragment>
+
 #include <array>
 #include <cmath>
 #include <utility>
@@ -15,7 +17,8 @@ constexpr double sectionTitleLineHeight = 1.5;
 
 // The stored texts write line breaks as backslash escapes; the longest escape goes first so that
 // "\r\n" makes one break, not two, and a backslash left over is dropped.
-QString escapesToLineBreaks(QString content, const QString &lineBreak) {
+QString escapesToLineBreaks(QString content) {
+    const QString lineBreak = QStringLiteral("<br />");
     content.replace(QLatin1String("\\r\\n"), lineBreak);
     content.replace(QLatin1String("\\r"), lineBreak);
     content.replace(QLatin1String("\\n"), lineBreak);
@@ -47,12 +50,11 @@ QVariantList RangeText::sections(const QVariantMap &translation) {
 
 QString RangeText::sectionHtml(const QString &storedContent) {
     // Qt ignores CSS text-align: the view justifies the text itself.
-    return QStringLiteral("<div>") + escapesToLineBreaks(storedContent, QStringLiteral("<br />")) +
-           QStringLiteral("</div>");
+    return QStringLiteral("<div>") + escapesToLineBreaks(storedContent) + QStringLiteral("</div>");
 }
 
-QString RangeText::sectionPlainText(const QString &storedContent) {
-    return Helpers::removeHtmlTags(escapesToLineBreaks(storedContent, QStringLiteral("\n")));
+QString RangeText::sectionText(const QString &storedContent) {
+    return QTextDocumentFragment::fromHtml(sectionHtml(storedContent)).toPlainText();
 }
 
 QString RangeText::rangeShareText(const QString &invitation, qint64 rangeId) {

@@ -8,8 +8,8 @@
 
 namespace velarin {
 
-// The texts of a range card: its subject line, the HTML of its titled sections and the text that
-// shares a link to it.
+// The texts of a range card: its subject line, the HTML and plain text of its titled sections and
+// the text that shares a link to it.
 class RangeText : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -26,8 +26,8 @@ public:
     Q_INVOKABLE static QVariantList sections(const QVariantMap &translation);
     // The stored content with its backslash escapes as line breaks, in one block.
     Q_INVOKABLE static QString sectionHtml(const QString &storedContent);
-    // The same as plain text, one line a break, for the clipboard and screen readers.
-    static QString sectionPlainText(const QString &storedContent);
+    // What sectionHtml shows, as plain text with line breaks, for screen readers.
+    Q_INVOKABLE static QString sectionText(const QString &storedContent);
     // `invitation`, a line break and the link to the range on the content site.
     static QString rangeShareText(const QString &invitation, qint64 rangeId);
 

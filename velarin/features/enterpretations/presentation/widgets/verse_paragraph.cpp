@@ -12,10 +12,8 @@ QString span(const QString &style, const QString &text) {
     return QStringLiteral("<span style=\"%1\">%2</span>").arg(style, text);
 }
 
-// What follows each verse: its number between spaces.
-QString numberRun(const Verse &verse) {
-    return QLatin1Char(' ') + Helpers::convertToArabicNumbers(QString::number(verse.order)) +
-           QLatin1Char(' ');
+QString verseNumber(const Verse &verse) {
+    return Helpers::convertToArabicNumbers(QString::number(verse.order));
 }
 
 } // namespace
@@ -37,9 +35,17 @@ QString VerseParagraph::paragraphHtml(const QList<Verse> &verses, qint64 highlig
         // A link per verse, its number as address, tells the view which verse was clicked.
         html += link.arg(verse.order).arg(color);
         html += span(style, Helpers::standardArabic(verse.content).toHtmlEscaped());
-        html += span(sized, numberRun(verse)) + QStringLiteral("</a>");
+        html += span(sized, QLatin1Char(' ') + verseNumber(verse) + QLatin1Char(' ')) +
+                QStringLiteral("</a>");
     }
     return html + QStringLiteral("</p>");
+}
+
+QString VerseParagraph::paragraphText(const QList<Verse> &verses) {
+    QStringList parts;
+    for (const Verse &verse : verses)
+        parts << Helpers::standardArabic(verse.content) << verseNumber(verse);
+    return parts.join(QLatin1Char(' '));
 }
 
 bool VerseParagraph::opensWithFormula(const QList<Verse> &verses) {
@@ -122,6 +128,11 @@ void VerseParagraph::rebuild() {
     if (html != m_html) {
         m_html = html;
         emit htmlChanged();
+    }
+    const QString text = paragraphText(verses);
+    if (text != m_text) {
+        m_text = text;
+        emit textChanged();
     }
     const bool showsFormula = opensWithFormula(verses);
     if (showsFormula != m_showsOpeningFormula) {

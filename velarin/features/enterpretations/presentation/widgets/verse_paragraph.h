@@ -16,7 +16,7 @@ namespace velarin {
 // The Arabic text of one range as one right-to-left rich-text paragraph: each verse followed by
 // its number in Arabic-Indic digits, the verse being recited on yellow and the verse the reader
 // chose (to copy it) on pale blue. Verses and numbers are drawn at the verse style's size times
-// the reader's multiplier.
+// the reader's multiplier. `text` is the same paragraph as plain text, for screen readers.
 class VerseParagraph : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -31,6 +31,7 @@ class VerseParagraph : public QObject {
         int selectedVerse READ selectedVerse WRITE setSelectedVerse NOTIFY selectedVerseChanged)
     Q_PROPERTY(QList<int> verseNumbers READ verseNumbers NOTIFY htmlChanged)
     Q_PROPERTY(QString html READ html NOTIFY htmlChanged)
+    Q_PROPERTY(QString text READ text NOTIFY textChanged)
     Q_PROPERTY(bool showsOpeningFormula READ showsOpeningFormula NOTIFY showsOpeningFormulaChanged)
     Q_PROPERTY(int pixelSize READ pixelSize NOTIFY pixelSizeChanged)
     Q_PROPERTY(int lineHeight READ lineHeight NOTIFY pixelSizeChanged)
@@ -39,6 +40,7 @@ public:
 
     static QString paragraphHtml(const QList<Verse> &verses, qint64 highlightedVerse, int pixelSize,
                                  qint64 selectedVerse = 0, const QColor &textColor = Qt::black);
+    static QString paragraphText(const QList<Verse> &verses);
     // The opening formula stands above a range that starts a chapter, except the first chapter
     // (which opens with it as its first verse) and the ninth (which has none).
     static bool opensWithFormula(const QList<Verse> &verses);
@@ -58,6 +60,7 @@ public:
     QList<int> verseNumbers() const;
 
     QString html() const { return m_html; }
+    QString text() const { return m_text; }
     bool showsOpeningFormula() const { return m_showsOpeningFormula; }
     int pixelSize() const { return m_verseStyle.scaled(m_multiplier); }
     // Lines are twice the verse size apart.
@@ -72,6 +75,7 @@ signals:
     void selectedVerseChanged();
     void pixelSizeChanged();
     void htmlChanged();
+    void textChanged();
     void showsOpeningFormulaChanged();
 
 private:
@@ -85,6 +89,7 @@ private:
     TextStyle m_verseStyle;
     double m_multiplier = 1.0;
     QString m_html;
+    QString m_text;
     bool m_showsOpeningFormula = false;
 };
 

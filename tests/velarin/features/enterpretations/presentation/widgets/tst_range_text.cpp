@@ -51,6 +51,22 @@ private slots:
         QCOMPARE(RangeText::sectionHtml(stored), expected);
     }
 
+    void sectionText_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("escaped breaks are lines")
+            << QStringLiteral("(1) 一\\r\\n(2) 二") << QStringLiteral("(1) 一\n(2) 二");
+        QTest::newRow("tags go, entities are read")
+            << QStringLiteral("<b>注</b> a &lt; b&nbsp;&amp; c") << QStringLiteral("注 a < b & c");
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void sectionText() {
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        QCOMPARE(RangeText::sectionText(stored), expected);
+    }
+
     void sections_data() {
         const QVariant absent = QVariant::fromValue(nullptr);
         QTest::addColumn<QVariantMap>("translation");

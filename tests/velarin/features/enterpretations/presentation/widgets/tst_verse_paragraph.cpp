@@ -103,6 +103,22 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("عَظِيم\u08F1 غِشَٰوَة\u08F0 رِزۡق\u08F2")));
     }
 
+    // As shown, in plain text: standard open tanween, each verse followed by its number.
+    void paragraphText_data() {
+        QTest::addColumn<QList<Verse>>("verses");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("two verses")
+            << QList<Verse>{verse(2, 7, QStringLiteral("عَظِيمٞ")), verse(2, 8, QStringLiteral("<&"))}
+            << QStringLiteral("عَظِيمࣱ ٧ <& ٨");
+        QTest::newRow("no verses yet") << QList<Verse>() << QString();
+    }
+
+    void paragraphText() {
+        QFETCH(QList<Verse>, verses);
+        QFETCH(QString, expected);
+        QCOMPARE(VerseParagraph::paragraphText(verses), expected);
+    }
+
     void opensWithFormula_data() {
         QTest::addColumn<QList<Verse>>("verses");
         QTest::addColumn<bool>("expected");
