@@ -85,6 +85,8 @@ Rectangle {
         color: "white"
         placeholderText: AppProviders.localization.text("Search") + ".."
         placeholderTextColor: Qt.rgba(1, 1, 1, 0.7)
+        // Far below what the database can match (a LIKE pattern of at most 50 000 bytes).
+        maximumLength: 200
         font.pixelSize: Theme.titleMedium.pixelSize
         Material.accent: "white"
         Material.foreground: "white"
