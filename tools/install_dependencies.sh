@@ -17,4 +17,4 @@ apt-get install -y -qq --no-install-recommends \
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav \
     fonts-noto-cjk \
     xvfb xauth openbox x11-utils imagemagick xdotool xclip \
-    desktop-file-utils appstream file
+    desktop-file-utils appstream file lintian
