@@ -4,10 +4,14 @@ set(CPACK_PACKAGE_NAME velarin)
 set(CPACK_PACKAGE_VENDOR Norvath)
 set(CPACK_PACKAGE_CONTACT "Norvath <info@norvath.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Quran reader with its Chinese translation and exegesis")
+# Debian's package checker wants the lines of the long description within 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Shows the Quran chapter by chapter with the Arabic text, a Chinese translation and its\n\
-exegesis, plays the recitation verse by verse and searches all texts.")
+    "Shows the Quran chapter by chapter with the Arabic text, a Chinese\n\
+translation and its exegesis, plays the recitation verse by verse and\n\
+searches all texts.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The first packaging of each release: a Debian revision, whose changes go in changelog.Debian.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.norvath.com")

@@ -18,4 +18,4 @@ apt-get install -y -qq --no-install-recommends \
     fonts-noto-cjk \
     xvfb xauth openbox x11-utils imagemagick xdotool xclip \
     dbus at-spi2-core python3-pyatspi iproute2 \
-    desktop-file-utils appstream file
+    desktop-file-utils appstream file lintian

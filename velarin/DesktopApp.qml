@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Velarin
 
-// The host window: frameless, drawn by the application. Until start-up has finished it shows the
-// splash; then the master page with the drawer and the content navigator.
+// The host window: frameless, drawn by the application, resized by grips along its edges. Until
+// start-up has finished it shows the splash; then the master page with the drawer and the
+// content navigator.
 ApplicationWindow {
     id: window
 
@@ -36,6 +37,10 @@ ApplicationWindow {
         anchors.fill: parent
         active: AppProviders.started
         sourceComponent: DesktopMasterPage {}
+    }
+
+    WindowResizeGrips {
+        z: 1
     }
 
     ToastHost {}

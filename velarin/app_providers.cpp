@@ -3,6 +3,7 @@
 #include "core/providers/provider_container.h"
 #include "core/services/database_updater.h"
 #include "core/services/localization_service.h"
+#include "core/services/unsaved_settings_notice.h"
 #include "features/enterpretations/presentation/providers/chapter_number_provider.h"
 
 #include <QQmlEngine>
@@ -16,6 +17,8 @@ AppProviders *theInstance = nullptr;
 AppProviders::AppProviders(ProviderContainer &container) : m_container(container) {
     connect(&container.read(databaseUpdaterProvider), &DatabaseUpdater::downloadProgress, this,
             &AppProviders::onDownloadProgress);
+    // From now on a settings file that cannot be written is told once in a toast.
+    container.read(unsavedSettingsNoticeProvider);
 }
 
 void AppProviders::onDownloadProgress(qint64 received, qint64 total) {

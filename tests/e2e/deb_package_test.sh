@@ -1,5 +1,6 @@
 #!/bin/bash
-# Builds the Debian package from the build directory, unpacks it into an empty root and starts
+# Builds the Debian package from the build directory, checks it with lintian (no errors, no
+# warnings; the report is saved beside the screenshots), unpacks it into an empty root and starts
 # the unpacked executable in a fresh home under Xvfb with openbox: the first start copies the
 # content database and shows the window, with nothing taken from the build or source tree.
 set -euo pipefail
@@ -17,6 +18,12 @@ id=com.norvath.velarin
 debs=("$work"/package/velarin_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one velarin_*.deb, found: ${debs[*]}"
 deb=${debs[0]}
+
+# Informational tags and overrides are fine; errors and warnings are not.
+lintian --tag-display-limit 0 "$deb" >"$screenshots/lintian.txt" 2>"$work/lintian.err" ||
+    { cat "$screenshots/lintian.txt" "$work/lintian.err" >&2; fail "lintian did not finish"; }
+if grep -E '^[EW]: ' "$screenshots/lintian.txt" >&2; then fail "lintian reports the lines above"; fi
+echo "lintian: $(wc -l <"$screenshots/lintian.txt") lines, no errors or warnings"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"

@@ -44,4 +44,11 @@ bool LogCapture::contains(const QString &text) const {
                        [&text](const QString &line) { return line.contains(text); });
 }
 
+bool LogCapture::contains(const QRegularExpression &pattern) const {
+    const QStringList all = lines();
+    return std::any_of(all.cbegin(), all.cend(), [&pattern](const QString &line) {
+        return pattern.match(line).hasMatch();
+    });
+}
+
 } // namespace velarin::testing

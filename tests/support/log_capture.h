@@ -21,6 +21,8 @@ public:
     QStringList lines() const;
     // Whether any line contains `text`.
     bool contains(const QString &text) const;
+    // Whether any line matches `pattern` somewhere.
+    bool contains(const QRegularExpression &pattern) const;
 
 private:
     QtMessageHandler m_previous;

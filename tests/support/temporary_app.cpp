@@ -12,7 +12,8 @@
 
 namespace velarin::testing {
 
-TemporaryApp::TemporaryApp(const QString &assetRoot) : m_assetRoot(assetRoot) {
+TemporaryApp::TemporaryApp(const QString &assetRoot)
+    : m_assetRoot(assetRoot), m_documentsDirectory(m_directory.path()) {
     QVERIFY2(m_directory.isValid(), "cannot create a temporary directory");
     makeContainer();
 }
@@ -20,7 +21,7 @@ TemporaryApp::TemporaryApp(const QString &assetRoot) : m_assetRoot(assetRoot) {
 void TemporaryApp::makeContainer() {
     m_container = std::make_unique<ProviderContainer>();
     m_container->overrideWith(pathServiceProvider,
-                              std::make_unique<PathService>(m_directory.path(), m_assetRoot));
+                              std::make_unique<PathService>(m_documentsDirectory, m_assetRoot));
     m_container->overrideWith(
         dioServiceProvider, std::make_unique<DioService>(QStringLiteral("http://127.0.0.1:9/api")));
     m_container->overrideWith(
@@ -33,8 +34,16 @@ void TemporaryApp::restart() {
     makeContainer();
 }
 
+void TemporaryApp::blockDocumentsDirectory() {
+    QFile blocker(QDir(m_directory.path()).filePath(QStringLiteral("a file")));
+    if (!blocker.open(QIODevice::WriteOnly))
+        qFatal("cannot create %s", qPrintable(blocker.fileName()));
+    m_documentsDirectory = QDir(blocker.fileName()).filePath(QStringLiteral("velarin"));
+    restart();
+}
+
 QString TemporaryApp::documentPath(const QString &relativePath) const {
-    return QDir(m_directory.path()).filePath(relativePath);
+    return QDir(m_documentsDirectory).filePath(relativePath);
 }
 
 void TemporaryApp::installDatabaseFromSql(const QString &sqlFilePath) {

@@ -28,12 +28,16 @@ public:
 
     // Replaces the container, keeping the files: the next start of the same installation.
     void restart();
+    // Replaces the container with one whose documents directory lies under a regular file, so
+    // that nothing can be created there, not even by root (for whom permissions stop nothing).
+    void blockDocumentsDirectory();
 
 private:
     void makeContainer();
 
     QString m_assetRoot;
     QTemporaryDir m_directory;
+    QString m_documentsDirectory;
     std::unique_ptr<ProviderContainer> m_container;
 };
 

@@ -1,5 +1,6 @@
 #include "database_file_validator.h"
 
+#include "core/async/run_in_thread_pool.h"
 #include "core/errors/app_errors.h"
 #include "core/sql/sqlite_connection.h"
 #include "core/sql/table_descriptor.h"
@@ -58,6 +59,15 @@ void DatabaseFileValidator::validate(const QString &path) const {
                                         .arg(path, column, table.name));
         }
     }
+}
+
+} // namespace velarin
+
+namespace velarin {
+
+QCoro::Task<> DatabaseFileValidator::validateInBackground(QString path) const {
+    std::function<void()> validation = [validator = *this, path] { validator.validate(path); };
+    co_await runInThreadPool<void>(*QThreadPool::globalInstance(), std::move(validation));
 }
 
 } // namespace velarin

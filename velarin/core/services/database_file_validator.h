@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,8 @@ public:
 
     // Opens the file read-only; throws DatabaseError naming the first problem found.
     void validate(const QString &path) const;
+    // The same on a thread of the global pool, so the UI keeps running while SQLite reads.
+    QCoro::Task<> validateInBackground(QString path) const;
 
 private:
     struct RequiredTable {

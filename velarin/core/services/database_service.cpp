@@ -4,6 +4,7 @@
 #include "database_updater.h"
 #include "path_service.h"
 #include "storage_service.h"
+#include "unsaved_settings_notice.h"
 
 #include <QDebug>
 #include <QFile>
@@ -21,10 +22,12 @@ QByteArray readAsset(const QString &path) {
     return asset.readAll();
 }
 
-void writeWholeFile(const QString &path, const QByteArray &bytes) {
+// Replaces the whole file in one step; the reason when that fails.
+std::optional<QString> writeWholeFile(const QString &path, const QByteArray &bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw AppError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return std::nullopt;
+    return QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
 }
 
 } // namespace
@@ -37,6 +40,7 @@ DatabaseService::DatabaseService(ProviderContainer &container)
     : m_container(container),
       m_databasePath(container.read(pathServiceProvider).documentPath(databaseFileName())),
       m_temporaryDirectory(container.read(pathServiceProvider).temporaryDirectory()),
+      m_bundledDatabasePath(container.read(pathServiceProvider).assetPath(bundledDatabaseAsset)),
       m_worker([this] { return openConnection(); }) {}
 
 QList<const TableDescriptor *> DatabaseService::allSchemaEntities() const {
@@ -46,24 +50,59 @@ QList<const TableDescriptor *> DatabaseService::allSchemaEntities() const {
 
 QCoro::Task<> DatabaseService::initialize() {
     try {
-        const qint64 version = co_await copyBundledDatabaseIfNeeded();
-        co_await m_container.read(databaseUpdaterProvider).update(version);
+        const std::optional<qint64> version = co_await copyBundledDatabaseIfNeeded();
+        if (version) // nothing newer could be put in place of the bundled content either
+            co_await m_container.read(databaseUpdaterProvider).update(*version);
     } catch (const std::exception &error) {
         qDebug() << "Database initialisation stopped:" << error.what();
     }
 }
 
-QCoro::Task<qint64> DatabaseService::copyBundledDatabaseIfNeeded() {
+DatabaseFileValidator DatabaseService::fileValidator() const {
+    return DatabaseFileValidator(allSchemaEntities(), schemaVersion);
+}
+
+void DatabaseService::removeLeftoverJournals(const QString &databasePath) {
+    for (const char *suffix : {"-journal", "-wal", "-shm"})
+        QFile::remove(databasePath + QLatin1String(suffix));
+}
+
+// The stored version vouches only for a file that is there and sound; otherwise the bundled
+// copy goes back in place under the bundled version, so the update check offers anything newer.
+QCoro::Task<std::optional<qint64>> DatabaseService::copyBundledDatabaseIfNeeded() {
     auto &storage = m_container.read(storageServiceProvider);
     const qint64 version = storage.read<qint64>(contentVersionKey(), 1);
-    // A stored version never vouches for a file that is not there: copy when it is missing too.
-    if (version >= bundledContentVersion && QFile::exists(m_databasePath))
+    if (version >= bundledContentVersion && QFile::exists(m_databasePath) &&
+        co_await copyInPlaceIsSound())
         co_return version;
-    const auto &paths = m_container.read(pathServiceProvider);
-    writeWholeFile(m_databasePath, readAsset(paths.assetPath(bundledDatabaseAsset)));
+    if (const auto failure = writeWholeFile(m_databasePath, readAsset(m_bundledDatabasePath))) {
+        readBundledContent(*failure);
+        co_return std::nullopt;
+    }
+    removeLeftoverJournals(m_databasePath);
     const QString versionKey = contentVersionKey(); // not a temporary of the co_await: GCC 12
     co_await storage.write(versionKey, bundledContentVersion);
     co_return bundledContentVersion;
+}
+
+// The data folder cannot take the content (read-only, full): the bundled bytes are read in
+// memory instead, and nothing the reader changes can be saved.
+void DatabaseService::readBundledContent(const QString &reason) {
+    qWarning().noquote() << reason << "- reading the bundled content read-only";
+    m_readsBundledContent = true;
+    m_container.read(unsavedSettingsNoticeProvider).report();
+}
+
+QCoro::Task<bool> DatabaseService::copyInPlaceIsSound() {
+    const DatabaseFileValidator validator = fileValidator();
+    try {
+        co_await validator.validateInBackground(m_databasePath);
+        co_return true;
+    } catch (const std::exception &error) {
+        qWarning().noquote() << "The content database is damaged, putting the bundled copy back:"
+                             << error.what();
+        co_return false;
+    }
 }
 
 QCoro::Task<SqlRows> DatabaseService::select(SqlStatement statement) {
@@ -73,7 +112,9 @@ QCoro::Task<SqlRows> DatabaseService::select(SqlStatement statement) {
 // Runs on the worker thread when the first statement arrives.
 std::unique_ptr<SqliteConnection> DatabaseService::openConnection() const {
     SqliteConnection::setTemporaryDirectory(m_temporaryDirectory);
-    auto connection = std::make_unique<SqliteConnection>(m_databasePath);
+    auto connection = m_readsBundledContent
+                          ? SqliteConnection::readOnlyImage(readAsset(m_bundledDatabasePath))
+                          : std::make_unique<SqliteConnection>(m_databasePath);
     const qint64 userVersion = connection->userVersion();
     if (userVersion != 0 && userVersion != schemaVersion)
         throw DatabaseError(

@@ -2,10 +2,14 @@
 
 #include "core/providers/provider.h"
 #include "core/sql/database_worker.h"
+#include "database_file_validator.h"
 #include "database_service.g.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
+
+#include <atomic>
+#include <optional>
 
 namespace velarin {
 
@@ -20,7 +24,9 @@ public:
 
     explicit DatabaseService(ProviderContainer &container);
 
-    // First-start copy of the bundled database, then the update check. Never fails.
+    // First-start copy of the bundled database (or its return over a damaged copy), then the
+    // update check. When the data folder cannot take the copy, the bundled content is read
+    // in place, read-only. Never fails.
     QCoro::Task<> initialize();
 
     const Chapters &chapters() const { return m_chapters; }
@@ -31,6 +37,8 @@ public:
     const Languages &languages() const { return m_languages; }
     // The order in which tables are created.
     QList<const TableDescriptor *> allSchemaEntities() const;
+    // Checks that a file is a content database this build can read.
+    DatabaseFileValidator fileValidator() const;
 
     // Runs a statement on the database worker; the first one opens the connection.
     QCoro::Task<SqlRows> select(SqlStatement statement);
@@ -39,9 +47,15 @@ public:
     static QString databaseFileName() { return QStringLiteral("main.db"); }
     // The setting that holds the content version of the file in place.
     static QString contentVersionKey() { return QStringLiteral("mainDBVersion"); }
+    // Removes the journal files a replaced database file left: SQLite would roll them into the
+    // file now in place.
+    static void removeLeftoverJournals(const QString &databasePath);
 
 private:
-    QCoro::Task<qint64> copyBundledDatabaseIfNeeded();
+    // The version to check for updates, or nothing when the bundled content is read in place.
+    QCoro::Task<std::optional<qint64>> copyBundledDatabaseIfNeeded();
+    void readBundledContent(const QString &reason);
+    QCoro::Task<bool> copyInPlaceIsSound();
     std::unique_ptr<SqliteConnection> openConnection() const;
 
     ProviderContainer &m_container;
@@ -53,6 +67,8 @@ private:
     const Languages m_languages;
     QString m_databasePath;
     QString m_temporaryDirectory;
+    QString m_bundledDatabasePath;
+    std::atomic_bool m_readsBundledContent = false; // set before the worker opens the connection
     DatabaseWorker m_worker;
 };
 

@@ -1,6 +1,5 @@
 #include "database_updater.h"
 
-#include "core/async/run_in_thread_pool.h"
 #include "core/providers/provider_container.h"
 #include "database_service.h"
 #include "dio_service.h"
@@ -83,20 +82,14 @@ DatabaseUpdater::newerDatabase(const HttpResponse &answer, qint64 installedVersi
 
 // A file that is not a sound content database never replaces the one in use.
 QCoro::Task<> DatabaseUpdater::verifyDownloadedFile(const QString &path) {
-    std::function<void()> validation = [validator = validator(), path] {
-        validator.validate(path);
-    };
+    const DatabaseFileValidator validator =
+        m_container.read(databaseServiceProvider).fileValidator();
     try {
-        co_await runInThreadPool<void>(*QThreadPool::globalInstance(), std::move(validation));
+        co_await validator.validateInBackground(path);
     } catch (...) {
         QFile::remove(path);
         throw;
     }
-}
-
-DatabaseFileValidator DatabaseUpdater::validator() const {
-    return DatabaseFileValidator(m_container.read(databaseServiceProvider).allSchemaEntities(),
-                                 DatabaseService::schemaVersion);
 }
 
 // One rename(2): "main.db" is either the old file or the new one, never a mixture.
@@ -108,9 +101,7 @@ void DatabaseUpdater::replaceInstalledFile(const QString &downloaded, const QStr
         throw AppError(QStringLiteral("Cannot move %1 over %2: %3")
                            .arg(downloaded, installed, QString::fromStdString(error.message())));
     }
-    // A journal left by the replaced file would be rolled into the new one.
-    for (const char *suffix : {"-journal", "-wal", "-shm"})
-        QFile::remove(installed + QLatin1String(suffix));
+    DatabaseService::removeLeftoverJournals(installed);
 }
 
 } // namespace velarin

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/providers/provider.h"
-#include "database_file_validator.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -43,7 +42,6 @@ private:
     static std::optional<AvailableUpdate> newerDatabase(const HttpResponse &answer,
                                                         qint64 installedVersion);
     QCoro::Task<> verifyDownloadedFile(const QString &path);
-    DatabaseFileValidator validator() const;
     static void replaceInstalledFile(const QString &downloaded, const QString &installed);
 
     ProviderContainer &m_container;

@@ -81,9 +81,12 @@ void KeyValueStore::flush() {
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     const QByteArray bytes = QJsonDocument(m_values).toJson(QJsonDocument::Indented);
     // Backup first: whenever the main file is damaged, the backup holds the latest state.
-    if (!writeAtomically(backupPath(), bytes) || !writeAtomically(m_filePath, bytes))
+    const bool saved = writeAtomically(backupPath(), bytes) && writeAtomically(m_filePath, bytes);
+    if (!saved)
         qWarning() << "Cannot write settings file" << m_filePath;
     emit flushed();
+    if (!saved)
+        emit saveFailed();
 }
 
 } // namespace velarin

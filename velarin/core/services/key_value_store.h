@@ -32,6 +32,8 @@ public:
 
 signals:
     void flushed();
+    // The file could not be written; the changes stay in memory.
+    void saveFailed();
 
 private:
     void scheduleFlush();

@@ -133,6 +133,17 @@ SqliteConnection::SqliteConnection(const QString &path, OpenMode mode) {
     }
 }
 
+std::unique_ptr<SqliteConnection> SqliteConnection::readOnlyImage(QByteArray image) {
+    auto connection = std::make_unique<SqliteConnection>(QStringLiteral(":memory:"));
+    connection->m_image = std::move(image);
+    auto *pages = reinterpret_cast<unsigned char *>(connection->m_image.data());
+    const auto size = sqlite3_int64(connection->m_image.size());
+    if (sqlite3_deserialize(connection->m_db, "main", pages, size, size,
+                            SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
+        connection->fail(QStringLiteral("Cannot read a database image"));
+    return connection;
+}
+
 SqliteConnection::~SqliteConnection() {
     for (const Prepared &prepared : std::as_const(m_statements))
         sqlite3_finalize(prepared.statement);

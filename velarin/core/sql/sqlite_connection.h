@@ -23,6 +23,8 @@ public:
     // Opens the file (creating it when missing, unless read-only); throws DatabaseError on
     // failure.
     explicit SqliteConnection(const QString &path, OpenMode mode = OpenMode::ReadWriteCreate);
+    // Reads a whole database file's bytes in memory, read-only; nothing touches the disk.
+    static std::unique_ptr<SqliteConnection> readOnlyImage(QByteArray image);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection &) = delete;
     SqliteConnection &operator=(const SqliteConnection &) = delete;
@@ -46,6 +48,7 @@ private:
     [[noreturn]] void fail(const QString &what) const;
 
     sqlite3 *m_db = nullptr;
+    QByteArray m_image; // the pages of an in-memory database, read in place by SQLite
     QHash<QString, Prepared> m_statements;
 };
 

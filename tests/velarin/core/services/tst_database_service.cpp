@@ -1,14 +1,19 @@
+#include "core/services/context_service.h"
 #include "core/services/database_service.h"
 #include "core/services/key_value_store.h"
+#include "core/services/localization_service.h"
 #include "core/services/storage_service.h"
+#include "core/services/unsaved_settings_notice.h"
 #include "core/sql/statement_builder.h"
 #include "support/await_task.h"
+#include "support/log_capture.h"
 #include "support/temporary_app.h"
 
 #include <QCoro/QCoroTask>
 #include <QDir>
 #include <QFile>
 #include <QMutex>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -19,6 +24,8 @@
 using namespace velarin;
 using velarin::testing::awaitTask;
 using velarin::testing::executeSql;
+using velarin::testing::LogCapture;
+using velarin::testing::logLineWith;
 using velarin::testing::TemporaryApp;
 
 namespace {
@@ -34,10 +41,22 @@ QByteArray bundledBytes() {
     return fileBytes(QStringLiteral(":/assets/databases/main.db"));
 }
 
-// A database that is not the bundled one, so a copy over it shows.
+// A sound content database that is not the bundled one, so a copy over it shows.
 void installMarkerDatabase(const QString &path) {
-    executeSql(path, QStringLiteral("CREATE TABLE marker (x INTEGER); PRAGMA user_version = 1;"));
+    QFile::remove(path);
+    QFile::copy(QStringLiteral(":/assets/databases/main.db"), path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    executeSql(path, QStringLiteral("CREATE TABLE marker (x INTEGER);"));
 }
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// Damages of the copied database that its start-up check finds.
+enum class Damage { CutTo100KiB, NotADatabase, TableMissing, ForeignVersion };
 
 qint64 countRows(TemporaryApp &app, const TableDescriptor &table) {
     auto &database = app.container().read(databaseServiceProvider);
@@ -55,7 +74,28 @@ qint64 userVersionOf(TemporaryApp &app) {
         [](SqliteConnection &connection) { return connection.userVersion(); }));
 }
 
+void damage(const QString &path, Damage kind) {
+    switch (kind) {
+    case Damage::CutTo100KiB:
+        writeFile(path, bundledBytes().left(100 * 1024));
+        break;
+    case Damage::NotADatabase:
+        writeFile(path, QByteArray(8192, 'x'));
+        break;
+    case Damage::TableMissing:
+        installMarkerDatabase(path);
+        executeSql(path, QStringLiteral("DROP TABLE \"introductions\";"));
+        break;
+    case Damage::ForeignVersion:
+        installMarkerDatabase(path);
+        executeSql(path, QStringLiteral("PRAGMA user_version = 7;"));
+        break;
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Damage)
 
 class TestDatabaseService : public QObject {
     Q_OBJECT
@@ -103,6 +143,84 @@ private slots:
         if (!expectCopy)
             QCOMPARE(fileBytes(dbPath), before);
         QCOMPARE(storage.read<qint64>(versionKey, 1), expectedVersion);
+    }
+
+    void damagedFileIsReplacedByTheBundledCopy_data() {
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<qint64>("storedVersion");
+        QTest::newRow("cut to 100 KiB") << Damage::CutTo100KiB << qint64(2);
+        QTest::newRow("not a database") << Damage::NotADatabase << qint64(2);
+        QTest::newRow("a table missing, after an update") << Damage::TableMissing << qint64(5);
+        QTest::newRow("another schema version") << Damage::ForeignVersion << qint64(2);
+    }
+    void damagedFileIsReplacedByTheBundledCopy() {
+        QFETCH(Damage, damage);
+        QFETCH(qint64, storedVersion);
+        TemporaryApp app;
+        const QString dbPath = app.documentPath(QStringLiteral("main.db"));
+        auto &storage = startStorage(app);
+        awaitTask(storage.write(versionKey, storedVersion));
+        ::damage(dbPath, damage);
+        writeFile(dbPath + QStringLiteral("-journal"), QByteArray(512, 'j'));
+        LogCapture log;
+
+        awaitTask(app.container().read(databaseServiceProvider).initialize());
+
+        QCOMPARE(fileBytes(dbPath), bundledBytes());
+        QVERIFY(!QFile::exists(dbPath + QStringLiteral("-journal")));
+        // The bundled content's version, so the update check offers anything newer again.
+        QCOMPARE(storage.read<qint64>(versionKey, 1), DatabaseService::bundledContentVersion);
+        QVERIFY2(log.contains(logLineWith({"damaged", "bundled"})),
+                 qPrintable(log.lines().join('\n')));
+        QCOMPARE(countRows(app, app.container().read(databaseServiceProvider).chapters()), 114);
+    }
+
+    // A read-only home or a full disk: the copy fails, the bundled content is read in place.
+    void unwritableDataFolderReadsTheBundledContent() {
+        TemporaryApp app;
+        app.blockDocumentsDirectory();
+        const auto &localization = app.container().read(localizationServiceProvider);
+        awaitTask(app.container().read(localizationServiceProvider).initialize());
+        QSignalSpy toasts(&app.container().read(contextServiceProvider),
+                          &ContextService::toastRequested);
+        auto &storage = startStorage(app);
+        LogCapture log;
+
+        awaitTask(app.container().read(databaseServiceProvider).initialize());
+
+        auto &database = app.container().read(databaseServiceProvider);
+        QCOMPARE(countRows(app, database.chapters()), 114);
+        QCOMPARE(countRows(app, database.verses()), 6236);
+        QVERIFY(!QFile::exists(app.documentPath(QStringLiteral("main.db"))));
+        QCOMPARE(storage.read<qint64>(versionKey), std::nullopt);
+        QVERIFY2(log.contains(logLineWith({"bundled", "read-only"})),
+                 qPrintable(log.lines().join('\n')));
+        QVERIFY(localization.contains(QStringLiteral("Settings_not_saved")));
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.first().first().toString(),
+                 localization.text(QStringLiteral("Settings_not_saved")));
+
+        // Saving a setting fails too, and says nothing more.
+        awaitTask(storage.write(QStringLiteral("font_size_multiplier"), QStringLiteral("1.2")));
+        app.container().read(keyValueStoreProvider).flush();
+        QCOMPARE(storage.read<QString>(QStringLiteral("font_size_multiplier")), "1.2");
+        QCOMPARE(toasts.size(), 1);
+    }
+
+    // The folder took the content, but the settings file cannot be written (a disk that filled).
+    void unsavedSettingsAreToldOnce() {
+        TemporaryApp app;
+        QVERIFY(QDir().mkpath(app.documentPath(QStringLiteral("settings.json"))));
+        QSignalSpy toasts(&app.container().read(contextServiceProvider),
+                          &ContextService::toastRequested);
+        app.container().read(unsavedSettingsNoticeProvider);
+        auto &storage = startStorage(app);
+        for (const QString &size : {QStringLiteral("1.2"), QStringLiteral("1.4")}) {
+            awaitTask(storage.write(QStringLiteral("font_size_multiplier"), size));
+            app.container().read(keyValueStoreProvider).flush();
+        }
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(storage.read<QString>(QStringLiteral("font_size_multiplier")), "1.4");
     }
 
     void secondStartCopiesNothing() {

@@ -37,6 +37,7 @@ private slots:
                          "Note_sent",
                          "Server_conn_failed",
                          "Search_results",
+                         "Search_failed",
                          "Sura",
                          "Quran_juzs",
                          "Homepage",

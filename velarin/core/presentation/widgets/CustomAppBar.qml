@@ -88,6 +88,8 @@ Rectangle {
         placeholderText: AppProviders.localization.text("Search") + ".."
         placeholderTextColor: Qt.rgba(1, 1, 1, 0.7)
         Accessible.name: AppProviders.localization.text("Search")
+        // Far below what the database can match (a LIKE pattern of at most 50 000 bytes).
+        maximumLength: 200
         font.pixelSize: Theme.titleMedium.pixelSize
         Material.accent: "white"
         Material.foreground: "white"

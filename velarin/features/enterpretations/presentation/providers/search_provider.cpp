@@ -6,6 +6,8 @@
 
 #include "features/enterpretations/presentation/states/paged_ranges.h"
 
+#include <QDebug>
+
 namespace velarin {
 
 const FamilyProvider<QString, SearchProvider> searchProvider{
@@ -24,10 +26,19 @@ void SearchProvider::setState(SearchState state) {
 }
 
 QCoro::Task<> SearchProvider::load() {
-    if (m_state.rangesLoading)
+    if (m_state.rangesLoading || m_state.failed)
         co_return;
     const EntryAlive alive(this);
     setState(m_state.copyWith({.rangesLoading = true}));
+    try {
+        co_await loadNextPage(alive);
+    } catch (const std::exception &error) {
+        if (alive)
+            fail(error);
+    }
+}
+
+QCoro::Task<> SearchProvider::loadNextPage(const EntryAlive &alive) {
     auto &ranges = m_container.read(rangeRepositoryProvider);
     const QString query = m_query;
     if (m_state.offset == 0) {
@@ -42,6 +53,13 @@ QCoro::Task<> SearchProvider::load() {
     if (!alive)
         co_return;
     setState(withNextPage(m_state, fetched));
+}
+
+// The screen says so instead of waiting for more; another search starts afresh.
+void SearchProvider::fail(const std::exception &error) {
+    qDebug().noquote() << QStringLiteral("Searching for \"%1\" failed:").arg(m_query)
+                       << error.what();
+    setState(m_state.copyWith({.rangesLoading = false, .failed = true}));
 }
 
 void SearchProvider::requestMore() {

@@ -7,14 +7,16 @@
 
 #include <QCoro/QCoroTask>
 #include <QString>
+
 #include <QtQml/qqmlregistration.h>
+#include <exception>
 
 namespace velarin {
 
 class ProviderContainer;
 
 // The results of one search text: the count once, before the first match, then one matching
-// range per `load` until a request returns none.
+// range per `load` until a request returns none. A failed request ends the search as failed.
 class SearchProvider : public FamilyEntry, public RangeListSource {
     Q_OBJECT
     QML_ELEMENT
@@ -37,6 +39,8 @@ signals:
 
 private:
     void setState(SearchState state);
+    QCoro::Task<> loadNextPage(const EntryAlive &alive);
+    void fail(const std::exception &error);
 
     ProviderContainer &m_container;
     const QString m_query;

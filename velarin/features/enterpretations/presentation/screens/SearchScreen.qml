@@ -5,7 +5,8 @@ import Velarin
 // The results of one search text: a bar with the number of matching ranges, then the matching
 // ranges as cards, one more fetched whenever the reader comes within 600 px of the end of the
 // list, until the search has none left. The first match and the count come without scrolling:
-// the search starts when the screen first watches its text.
+// the search starts when the screen first watches its text. A failed search says so below the
+// results instead of showing the loading dots.
 Item {
     id: screen
 
@@ -29,7 +30,7 @@ Item {
         objectName: "searchList"
         anchors.fill: parent
         holder: watch.holder
-        isEnd: watch.state.isEnd
+        isEnd: watch.state.isEnd || watch.state.failed
         requesting: watch.state.rangesLoading
         rangeCard: screen.rangeCard
         onMoreWanted: watch.holder.requestMore()
@@ -80,6 +81,21 @@ Item {
                 }
             },
             Item { width: 1; height: 20 }
+        ]
+
+        footer: [
+            Text {
+                objectName: "searchFailedMessage"
+                width: parent.width
+                visible: watch.state.failed
+                text: AppProviders.localization.text("Search_failed")
+                color: Theme.readingTextColor
+                font.pixelSize: Theme.bodyMedium.pixelSize
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
+            }
         ]
     }
 }

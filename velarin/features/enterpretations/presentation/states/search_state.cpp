@@ -10,6 +10,7 @@ SearchState SearchState::copyWith(const Changes &changes) const {
     copy.offset = changes.offset.value_or(offset);
     copy.rangesLoading = changes.rangesLoading.value_or(rangesLoading);
     copy.isEnd = changes.isEnd.value_or(isEnd);
+    copy.failed = changes.failed.value_or(failed);
     return copy;
 }
 

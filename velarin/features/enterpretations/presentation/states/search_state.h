@@ -20,6 +20,7 @@ class SearchState {
     Q_PROPERTY(qint64 offset MEMBER offset)
     Q_PROPERTY(bool rangesLoading MEMBER rangesLoading)
     Q_PROPERTY(bool isEnd MEMBER isEnd)
+    Q_PROPERTY(bool failed MEMBER failed)
 public:
     struct Changes {
         std::optional<QList<Range>> ranges{};
@@ -27,6 +28,7 @@ public:
         std::optional<qint64> offset{};
         std::optional<bool> rangesLoading{};
         std::optional<bool> isEnd{};
+        std::optional<bool> failed{};
     };
 
     QList<Range> ranges;
@@ -35,6 +37,8 @@ public:
     qint64 offset = 0;
     bool rangesLoading = false;
     bool isEnd = false;
+    // A request failed (a text the database cannot match, a damaged file): nothing more is asked.
+    bool failed = false;
 
     // Every field left out keeps its value; `limit` is always 1.
     SearchState copyWith(const Changes &changes) const;

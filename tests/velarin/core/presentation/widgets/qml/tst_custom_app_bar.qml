@@ -105,6 +105,19 @@ TestCase {
         verify(!toasts.showing);
     }
 
+    // A pasted text longer than a search can take is cut to 200 characters.
+    function test_theFieldTakesAtMost200Characters() {
+        const bar = firstBar();
+        openField(bar);
+        field(bar).insert(0, "真".repeat(20000));
+        compare(field(bar).text.length, 200);
+        typeText("a");
+        compare(field(bar).text, "真".repeat(200));
+        submit(bar, "Enter");
+        tryCompare(navigator(), "depth", 2);
+        compare(navigator().currentItem.child.query, "真".repeat(200));
+    }
+
     function test_anEmptyFieldAsksForAText_data() {
         return [
             { tag: "Enter", how: "Enter" },

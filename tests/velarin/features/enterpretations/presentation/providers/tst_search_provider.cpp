@@ -95,16 +95,35 @@ private slots:
         QCOMPARE(app.ranges().requests.count("searchResultCount 解释"), 2);
     }
 
-    void failedRequestBlocksLaterOnes() {
-        RecordedApp app(Content::Refused);
-        QTest::ignoreMessage(QtDebugMsg,
-                             logLineWith({"解释", "Unsupported content database version 7"}));
-        auto holder = app.container().watch(searchProvider, QStringLiteral("解释"));
+    // A failed request ends the search as failed, so the screen can say so; nothing more is
+    // asked of it.
+    void aFailedRequestEndsTheSearch_data() {
+        QTest::addColumn<Content>("content");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("the database refuses to open")
+            << Content::Refused << QStringLiteral("解释")
+            << QStringLiteral("Unsupported content database version 7");
+        // 17 000 characters of three bytes each: past SQLite's 50 000-byte LIKE pattern.
+        QTest::newRow("a text past the pattern limit")
+            << Content::Shipped << QStringLiteral("真").repeated(17000)
+            << QStringLiteral("LIKE or GLOB pattern too complex");
+    }
+    void aFailedRequestEndsTheSearch() {
+        QFETCH(Content, content);
+        QFETCH(QString, query);
+        QFETCH(QString, error);
+        RecordedApp app(content);
+        QTest::ignoreMessage(QtDebugMsg, logLineWith({"failed", error}));
+        auto holder = app.container().watch(searchProvider, query);
         QTRY_COMPARE(app.ranges().finished, 1);
 
-        QVERIFY(holder->state().rangesLoading);
+        QTRY_VERIFY(holder->state().failed);
+        QVERIFY(!holder->state().rangesLoading);
+        QVERIFY(holder->state().ranges.isEmpty());
         awaitTask(holder->load());
-        QCOMPARE(app.ranges().requests, QStringList{"searchResultCount 解释"});
+        holder->requestMore();
+        QCOMPARE(app.ranges().requests, QStringList{"searchResultCount " + query});
         QCOMPARE(holder->state().offset, 0);
     }
 };

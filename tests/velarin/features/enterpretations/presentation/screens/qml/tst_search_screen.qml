@@ -126,10 +126,9 @@ TestCase {
     // busy the window goes on drawing, and the answer comes once it is free.
     function test_aVeryLongTextLeavesTheWindowDrawing() {
         openMasterPage();
-        const text = "真".repeat(10000);
+        const text = "真".repeat(10000); // longer than the bar's field takes: opened by route
         testApp.holdDatabase();
-        submitFromTheBar(text);
-        const screen = navigator().currentItem.child;
+        const screen = openSearch(text);
         const dots = findChild(screen, "moreLoading");
         frameCounter.frames = 0;
         tryVerify(() => frameCounter.frames >= 5, 5000, "the window draws the loading dots");
@@ -141,6 +140,23 @@ TestCase {
         tryCompare(dots, "visible", false, 10000);
         compare(findChild(screen, "searchResultCount").text, "0");
         compare(cardsOf(screen).length, 0);
+    }
+
+    // A text the database cannot match (past its LIKE pattern limit) ends in a message, not in
+    // loading dots, and is not asked again.
+    function test_aFailedSearchSaysSo() {
+        openMasterPage();
+        const text = "真".repeat(17000);
+        const screen = openSearch(text);
+        const message = findChild(screen, "searchFailedMessage");
+        tryVerify(() => message.visible, 10000);
+        compare(message.text, AppProviders.localization.text("Search_failed"));
+        verify(!findChild(screen, "moreLoading").visible);
+        compare(cardsOf(screen).length, 0);
+        screen.list.contentY = Math.max(0, screen.list.contentHeight - screen.list.height);
+        wait(200);
+        compare(testApp.rangeRequests.filter(request => request.startsWith("search")),
+                ["searchResultCount " + text]);
     }
 
     function test_aChineseWordShowsItsTwoMatches() {

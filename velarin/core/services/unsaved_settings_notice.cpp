@@ -1,0 +1,31 @@
+#include "unsaved_settings_notice.h"
+
+#include "context_service.h"
+#include "core/providers/provider_container.h"
+#include "key_value_store.h"
+#include "localization_service.h"
+#include "storage_service.h"
+
+namespace velarin {
+
+const ServiceProvider<UnsavedSettingsNotice> unsavedSettingsNoticeProvider{
+    "unsavedSettingsNoticeProvider", [](ProviderContainer &container) {
+        return std::make_unique<UnsavedSettingsNotice>(container.read(keyValueStoreProvider),
+                                                       container.read(contextServiceProvider),
+                                                       container.read(localizationServiceProvider));
+    }};
+
+UnsavedSettingsNotice::UnsavedSettingsNotice(KeyValueStore &settings, ContextService &context,
+                                             const LocalizationService &localization)
+    : m_context(context), m_localization(localization) {
+    connect(&settings, &KeyValueStore::saveFailed, this, &UnsavedSettingsNotice::report);
+}
+
+void UnsavedSettingsNotice::report() {
+    if (m_reported)
+        return;
+    m_reported = true;
+    m_context.showToast(m_localization.text(QStringLiteral("Settings_not_saved")));
+}
+
+} // namespace velarin
