@@ -1,8 +1,8 @@
 #include "go_to_verse.h"
 
+#include "app_providers.h"
 #include "core/async/detached_task.h"
 #include "core/errors/app_errors.h"
-#include "app_providers.h"
 #include "core/providers/provider_container.h"
 #include "core/services/navigation_service.h"
 #include "core/utils/helpers.h"
@@ -29,9 +29,10 @@ QCoro::Task<> goToVerseRange(RangeRepository &ranges, NavigationService &navigat
     const std::optional<qint64> verseNumber = verseNumberFromInput(text);
     if (!verseNumber)
         co_return;
-    const qint64 verse = *verseNumber;
-    const qint64 rangeId = co_await ranges.getVerseRangeId(chapterNumber, verse);
-    navigation.pushNamed(QStringLiteral("/range"), rangeId);
+    const quint64 ticket = navigation.takeTicket();
+    const qint64 rangeId = co_await ranges.getVerseRangeId(chapterNumber, *verseNumber);
+    if (navigation.isValid(ticket))
+        navigation.pushNamed(QStringLiteral("/range"), rangeId);
 }
 
 void GoToVerse::setChapterNumber(double chapterNumber) {
