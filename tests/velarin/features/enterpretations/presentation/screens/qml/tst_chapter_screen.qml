@@ -214,6 +214,43 @@ TestCase {
         compare(screen.list.contentY, 250);
     }
 
+    // Opening a chapter whose page is still alive gives a fresh chapter: its ranges are read again
+    // from the first, one card at a time, rather than all laid out at once from the living page's.
+    function test_openingALivingChapterGivesAFreshOne_data() {
+        return [
+            { tag: "the drawer's row of the chapter shown", fromRange: false },
+            { tag: "the range page's chapter button over the chapter", fromRange: true },
+        ];
+    }
+    function test_openingALivingChapterGivesAFreshOne(data) {
+        const page = openMasterPage();
+        const screen = openChapter(2);
+        tryVerify(() => {
+            screen.list.contentY = Math.max(0, screen.list.contentHeight - screen.list.height);
+            return loadedCardCount(screen) >= 3;
+        });
+        testApp.clearRequests();
+        if (data.fromRange) {
+            AppProviders.navigation.pushNamed("/range", 2);
+            tryCompare(navigator(), "busy", false);
+            const button = findChild(navigator().currentItem.child, "chapterButton");
+            tryVerify(() => findChild(button, "chapterButtonText").text !== "");
+            mouseClick(button);
+            compare(navigator().depth, 3);
+            compare(navigator().get(0).child, screen);
+        } else {
+            mouseClick(findChild(page, "drawer").chaptersMenu.row(2));
+            compare(navigator().depth, 1);
+        }
+
+        const fresh = navigator().currentItem.child;
+        verify(fresh !== screen);
+        compare(fresh.chapterNumber, 2);
+        compare(loadedCardCount(fresh), 0);
+        tryVerify(() => fresh.started && loadedCardCount(fresh) >= 1);
+        compare(rangeRequestsOf(2)[0], "get 2 1 0");
+    }
+
     function test_goToVerseFromTheChapterOpensTheRangePage() {
         openMasterPage();
         const screen = openChapter(2);
