@@ -6,7 +6,8 @@ import Velarin
 // "/chapter" replaces the whole history at once, the other routes are pushed on top. A
 // full-screen dialog ("/search") rises from below over the page it covers, which stays in place,
 // and sinks back when closed; the other pages slide in from the side. The navigator creates, and
-// so owns, each page.
+// so owns, each page, and the settings sheet that covers them: the sheet outlives the page it
+// was opened from, and replacing the whole history closes it.
 StackView {
     id: navigator
 
@@ -21,6 +22,22 @@ StackView {
     Component {
         id: customScreen
         CustomScreen {}
+    }
+
+    Component {
+        id: settingsSheet
+        SettingsBottomSheet {}
+    }
+
+    function openSettingsSheet() {
+        return settingsSheet.createObject(navigator);
+    }
+
+    function closeSheets() {
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i].coversContent === true)
+                children[i].close();
+        }
     }
 
     function isDialog(route) {
@@ -38,6 +55,7 @@ StackView {
     }
 
     function pushNamedAndRemoveAll(name, argument) {
+        closeSheets();
         const route = AppRouter.generateRoute(name, argument);
         dialogMotion = isDialog(route);
         replace(null, customScreen, { route: route }, operationFor(route));

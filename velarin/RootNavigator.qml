@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 
 // The window's top navigator: modal dialogs and sheets that cover the whole window open here,
-// and pop() closes the one on top.
+// and pop() closes the one on top. The about sheet is made here, so that it outlives the page it
+// was opened from.
 Item {
     id: navigator
 
@@ -18,6 +19,15 @@ Item {
         });
         popup.open();
         return popup;
+    }
+
+    Component {
+        id: infoSheet
+        InfoDialog {}
+    }
+
+    function openInfoSheet() {
+        return open(infoSheet, {});
     }
 
     function pop() {

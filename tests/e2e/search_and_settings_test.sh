@@ -2,8 +2,9 @@
 # Searching, the settings sheet and the about sheet with the real application under Xvfb with
 # openbox: 真主 and الرحمن (typed without marks) searched from the application bar, the results
 # scrolled and one opened on its range page; the largest reading size chosen on the settings
-# sheet and still there after a restart; the about sheet opened and closed. Every step is saved
-# as a screenshot.
+# sheet and still there after a restart; a chapter chosen in the drawer beside the open settings
+# sheet closes the sheet, which then opens and closes again on the new page; the about sheet
+# opened and closed. Every step is saved as a screenshot.
 set -euo pipefail
 
 app=$(realpath "$1")
@@ -17,6 +18,7 @@ largest_size_stop="920 363"
 largest_size_box="845 410"
 settings_header="412 236"
 settings_close="934 236"
+drawer_top_row="150 80" # the current chapter's row, scrolled to the top of the drawer
 about_close="885 119"
 
 # Types a text into the focused field through the clipboard: xdotool drops the first character
@@ -37,6 +39,11 @@ search_for() { # text, screenshot name
     wait_for 30 "the results bar for $1" shows_maroon $results_bar "$2"
     wait_for 30 "the first result of $1" shows_a_subject "$2"
     settle "$2"
+}
+
+open_settings_sheet() { # screenshot name, what it means
+    choose_from_more_menu $settings_entry
+    wait_for 10 "$2" shows_maroon $settings_header "$1"
 }
 
 shows_a_subject() { shot "$1" && [ -n "$(first_subject_icon "$1")" ]; }
@@ -72,8 +79,7 @@ wait_until_orange 990 "$range_go_y" 05_result_range "the result's range page"
 sleep 1
 shot 05_result_range
 
-choose_from_more_menu $settings_entry
-wait_for 10 "the settings sheet" shows_maroon $settings_header 06_settings
+open_settings_sheet 06_settings "the settings sheet"
 click_at $largest_size_stop
 wait_for 10 "the largest size chosen" shows_maroon $largest_size_box 07_largest_size
 click_at $settings_close
@@ -81,23 +87,36 @@ sleep 1
 shot 08_settings_closed
 is_maroon $settings_header 08_settings_closed && fail "the settings sheet stayed open"
 
+# The drawer stays within reach beside the sheet; choosing there replaces the page under it.
+open_settings_sheet 09_settings_again "the settings sheet again"
+click_at $drawer_top_row
+sleep 1.5
+shot 10_chapter_from_drawer
+is_maroon $settings_header 10_chapter_from_drawer && fail "the sheet stayed over the chosen chapter"
+is_orange 990 "$range_go_y" 10_chapter_from_drawer && fail "the range page is still shown"
+open_settings_sheet 11_settings_on_chapter "the settings sheet on the new page"
+xdotool key Escape
+sleep 1
+shot 12_settings_escaped
+is_maroon $settings_header 12_settings_escaped && fail "Escape left the settings sheet open"
+
 stop_app
 start_app second
 wait_for 20 "the application window after the restart" app_window 1024x768
 window_origin
-wait_until_orange 6 80 09_restarted "chapter 1 marked in the drawer after the restart"
+wait_until_orange 6 80 13_restarted "chapter 1 marked in the drawer after the restart"
 sleep 3
-shot 09_restarted
+shot 13_restarted
 # The larger introduction pushes the go-to-verse button down from where it was at the first start.
-is_orange 990 240 09_restarted && fail "chapter 1 is shown at the old size after the restart"
-crop 09_restarted "$content" "$work/restarted.png"
+is_orange 990 240 13_restarted && fail "chapter 1 is shown at the old size after the restart"
+crop 13_restarted "$content" "$work/restarted.png"
 same_image "$work/chapter_1.png" "$work/restarted.png" && fail "the reading size was not kept"
 
-open_about_sheet 10_about
+open_about_sheet 14_about
 click_at $about_close
 sleep 1
-shot 11_about_closed
-is_light_grey $about_header 11_about_closed && fail "the about sheet stayed open"
+shot 15_about_closed
+is_light_grey $about_header 15_about_closed && fail "the about sheet stayed open"
 
 grep -E 'qrc:/.*(Error|TypeError|ReferenceError|Cannot)' "$app_log" && fail "QML errors in the log"
 stop_app

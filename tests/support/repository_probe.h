@@ -41,6 +41,8 @@ public:
 
     // Answers to `operation` ("getChapterRanges") fail from now on, once they have arrived.
     void failAnswersTo(const QString &operation) { m_failing << operation; }
+    // Answers fail no more.
+    void stopFailing() { m_failing.clear(); }
 
     // Records `request` and hands back what `answer` gives, once the gate is open.
     template <class T> QCoro::Task<T> relay(QString request, QCoro::Task<T> answer);

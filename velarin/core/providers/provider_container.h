@@ -37,6 +37,10 @@ public:
     // handler of the entry's own signal, while the entry's code still runs below it.
     template <class Key, class T>
     std::shared_ptr<T> watch(const FamilyProvider<Key, T> &family, const Key &key);
+    // A new entry for `key`, which later watches of `key` share; an entry that was there lives on
+    // apart for the watchers that hold it.
+    template <class Key, class T>
+    std::shared_ptr<T> watchFresh(const FamilyProvider<Key, T> &family, const Key &key);
 
     // How many entries of `family` are watched now.
     template <class Key, class T> std::size_t liveEntries(const FamilyProvider<Key, T> &family);
@@ -110,9 +114,17 @@ template <class Key, class T>
 std::shared_ptr<T> ProviderContainer::watch(const FamilyProvider<Key, T> &family, const Key &key) {
     static_assert(std::is_base_of_v<FamilyEntry, T>,
                   "family entries are disposed of, deleted later");
-    auto slot = familySlot<Key, T>(&family);
-    if (auto live = slot->entries[key].lock())
+    if (auto live = familySlot<Key, T>(&family)->entries[key].lock())
         return live;
+    return watchFresh(family, key);
+}
+
+template <class Key, class T>
+std::shared_ptr<T> ProviderContainer::watchFresh(const FamilyProvider<Key, T> &family,
+                                                 const Key &key) {
+    static_assert(std::is_base_of_v<FamilyEntry, T>,
+                  "family entries are disposed of, deleted later");
+    auto slot = familySlot<Key, T>(&family);
     std::weak_ptr<FamilySlot<Key, T>> weakSlot = slot;
     auto deleter = [weakSlot, key](T *entry) {
         if (auto owner = weakSlot.lock()) {

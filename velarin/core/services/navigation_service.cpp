@@ -10,16 +10,24 @@ const ServiceProvider<NavigationService> navigationServiceProvider{
     [](ProviderContainer &) { return std::make_unique<NavigationService>(); }};
 
 void NavigationService::registerNavigators(QObject *contentNavigator, QObject *rootNavigator) {
+    if (m_contentNavigator)
+        disconnect(m_contentNavigator, nullptr, this, nullptr);
+    notePageChange();
+    if (contentNavigator &&
+        contentNavigator->metaObject()->indexOfSignal("currentItemChanged()") >= 0)
+        connect(contentNavigator, SIGNAL(currentItemChanged()), this, SLOT(notePageChange()));
     m_contentNavigator = contentNavigator;
     m_rootNavigator = rootNavigator;
     emit navigatorsChanged();
 }
 
 void NavigationService::pushNamed(const QString &route, const QVariant &argument) {
+    notePageChange();
     call(m_contentNavigator, "pushNamed", {route, argument});
 }
 
 void NavigationService::pushNamedAndRemoveAll(const QString &route, const QVariant &argument) {
+    notePageChange();
     call(m_contentNavigator, "pushNamedAndRemoveAll", {route, argument});
 }
 

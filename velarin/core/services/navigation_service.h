@@ -33,14 +33,25 @@ public:
     // Closes the sheet open on the root navigator.
     Q_INVOKABLE void popBottomSheet();
 
+    // For a request that navigates once its answer arrives: taken when the reader asks, it stays
+    // valid until another page comes on top of the content navigator or another such request is
+    // made. An answer whose ticket is no longer valid navigates nowhere: the reader has moved on.
+    quint64 takeTicket() { return ++m_moves; }
+    bool isValid(quint64 ticket) const { return ticket == m_moves; }
+
 signals:
     void navigatorsChanged();
+
+private slots:
+    void notePageChange() { ++m_moves; }
 
 private:
     void call(QObject *navigator, const char *method, const QVariantList &arguments);
 
     QPointer<QObject> m_contentNavigator;
     QPointer<QObject> m_rootNavigator;
+    // Pages that came on top and tickets taken so far.
+    quint64 m_moves = 0;
 };
 
 extern const ServiceProvider<NavigationService> navigationServiceProvider;

@@ -105,6 +105,22 @@ private slots:
         QCOMPARE(container.liveEntries(countedFamily), std::size_t(2));
     }
 
+    // A fresh watch puts a new entry in place; the one it replaces lives on for its watchers.
+    void aFreshWatchReplacesTheLivingEntryForLaterWatchers() {
+        ProviderContainer container;
+        auto living = container.watch(countedFamily, qint64(2));
+        living->loads = 3;
+        auto fresh = container.watchFresh(countedFamily, qint64(2));
+        QVERIFY(fresh.get() != living.get());
+        QCOMPARE(fresh->loads, 0);
+        QCOMPARE(container.watch(countedFamily, qint64(2)).get(), fresh.get());
+
+        living.reset();
+        QTRY_COMPARE(holderDestructions, 1);
+        QCOMPARE(container.watch(countedFamily, qint64(2)).get(), fresh.get());
+        QCOMPARE(container.liveEntries(countedFamily), std::size_t(1));
+    }
+
     void entryIsDestroyedWhenTheLastWatcherLetsGo() {
         ProviderContainer container;
         auto first = container.watch(countedFamily, qint64(2));

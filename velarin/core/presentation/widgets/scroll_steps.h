@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -31,6 +32,15 @@ public:
     // margin where there is room; a control taller than the view shows its top.
     Q_INVOKABLE static double revealOffset(double offset, double top, double bottom, double origin,
                                            double contentHeight, double viewHeight);
+
+    // The reading place at `offset` among rows lying one under the other from `tops` (ascending;
+    // the last row ends at `end`): the row's index plus how far into it, as a fraction, so 3.25
+    // is a quarter into row 3. Before the first row it is 0, past the end the last row's end.
+    Q_INVOKABLE static double placeAt(double offset, const QList<double> &tops, double end);
+    // The offset that shows `place` at the top once the rows lie at `tops` and end at `end`,
+    // as far as the view can scroll.
+    Q_INVOKABLE static double offsetOfPlace(double place, const QList<double> &tops, double end,
+                                            double origin, double contentHeight, double viewHeight);
 };
 
 } // namespace velarin

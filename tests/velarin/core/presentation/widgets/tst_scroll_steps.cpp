@@ -70,6 +70,44 @@ private slots:
         QFETCH(double, expected);
         QCOMPARE(ScrollSteps::revealOffset(offset, top, bottom, 0, 2000, 500), expected);
     }
+
+    // Rows from 0, 20, 420 and 1020, ending at 1300: a margin, then rows of 400, 600 and 280.
+    void aPlaceIsARowAndTheWayIntoIt_data() {
+        QTest::addColumn<double>("offset");
+        QTest::addColumn<double>("place");
+        QTest::newRow("the start") << 0.0 << 0.0;
+        QTest::newRow("within the margin") << 10.0 << 0.5;
+        QTest::newRow("a row's top") << 420.0 << 2.0;
+        QTest::newRow("a quarter into a row") << 570.0 << 2.25;
+        QTest::newRow("into the last row") << 1160.0 << 3.5;
+        QTest::newRow("past the end") << 1400.0 << 4.0;
+        QTest::newRow("above the start") << -30.0 << 0.0;
+    }
+    void aPlaceIsARowAndTheWayIntoIt() {
+        QFETCH(double, offset);
+        QFETCH(double, place);
+        QCOMPARE(ScrollSteps::placeAt(offset, {0, 20, 420, 1020}, 1300), place);
+    }
+
+    // The same rows laid out anew at twice the height: 0, 20, 820, 2020, ending at 2580.
+    void aPlaceComesBackInTheNewLayout_data() {
+        QTest::addColumn<double>("place");
+        QTest::addColumn<double>("viewHeight");
+        QTest::addColumn<double>("offset");
+        QTest::newRow("the start") << 0.0 << 500.0 << 0.0;
+        QTest::newRow("a row's top") << 2.0 << 500.0 << 820.0;
+        QTest::newRow("a quarter into a row") << 2.25 << 500.0 << 1120.0;
+        QTest::newRow("as far as the view can scroll") << 3.5 << 500.0 << 2080.0;
+        QTest::newRow("a view taller than the content") << 2.0 << 3000.0 << 0.0;
+        QTest::newRow("a row that is gone: the last one's end") << 7.0 << 100.0 << 2480.0;
+    }
+    void aPlaceComesBackInTheNewLayout() {
+        QFETCH(double, place);
+        QFETCH(double, viewHeight);
+        QFETCH(double, offset);
+        QCOMPARE(ScrollSteps::offsetOfPlace(place, {0, 20, 820, 2020}, 2580, 0, 2580, viewHeight),
+                 offset);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestScrollSteps)

@@ -37,36 +37,48 @@ QUrl AudioPlayerProvider::playbackUrl(qint64 chapterNumber, qint64 verseNumber) 
 }
 
 QCoro::Task<> AudioPlayerProvider::play(qint64 rangeId) {
-    if (m_state.rangeId == rangeId)
-        co_await resumeCurrentVerse();
-    else
-        co_await loadAndPlay(rangeId);
+    const bool readFailed = m_state.loading && !m_readingVerses;
+    if (m_state.rangeId != rangeId || readFailed)
+        co_await loadAndPlay(rangeId, ++m_lastPress);
+    else if (!m_state.verses.isEmpty())
+        co_await resumeCurrentVerse(++m_lastPress);
 }
 
-QCoro::Task<> AudioPlayerProvider::resumeCurrentVerse() {
-    if (m_state.verses.isEmpty())
-        co_return;
+QCoro::Task<> AudioPlayerProvider::resumeCurrentVerse(quint64 press) {
+    QPointer<AudioPlayerProvider> self(this);
     const QUrl source =
         playbackUrl(m_state.verses.first().chapterNumber, m_state.currentVerseNumber);
     m_sourceFailed = false;
     co_await m_player->setSource(source);
-    co_await m_player->resume();
+    if (self && isLatest(press))
+        co_await m_player->resume();
 }
 
-QCoro::Task<> AudioPlayerProvider::loadAndPlay(qint64 rangeId) {
+QCoro::Task<> AudioPlayerProvider::loadAndPlay(qint64 rangeId, quint64 press) {
     QPointer<AudioPlayerProvider> self(this);
     co_await stop();
+    if (!self || !isLatest(press))
+        co_return;
     setState(m_state.copyWith({.loading = true, .rangeId = rangeId}));
     auto &verses = m_container.read(verseRepositoryProvider);
-    const QList<Verse> fetched = co_await verses.get(rangeId);
-    if (!self)
+    m_readingVerses = true;
+    QList<Verse> fetched;
+    try {
+        fetched = co_await verses.get(rangeId);
+    } catch (...) {
+        if (self && isLatest(press))
+            m_readingVerses = false; // still loading: the next press reads again
+        throw;
+    }
+    if (!self || !isLatest(press))
         co_return;
+    m_readingVerses = false;
     setState(m_state.copyWith({.loading = false, .verses = fetched}));
     if (fetched.isEmpty())
         co_return;
     setState(m_state.copyWith({.chapterNumber = fetched.first().chapterNumber,
                                .currentVerseNumber = fetched.first().order}));
-    co_await playCurrentVerse();
+    co_await playCurrentVerse(press);
 }
 
 QCoro::Task<> AudioPlayerProvider::pause() {
@@ -89,15 +101,18 @@ QCoro::Task<> AudioPlayerProvider::playNextVerse() {
     if (next < m_state.verses.first().order || next > m_state.verses.last().order)
         co_return;
     setState(m_state.copyWith({.currentVerseNumber = next}));
-    co_await playCurrentVerse();
+    co_await playCurrentVerse(m_lastPress);
 }
 
 // Plays the current verse and has the player load the one after it meanwhile, so that the next
 // verse follows without a pause.
-QCoro::Task<> AudioPlayerProvider::playCurrentVerse() {
+QCoro::Task<> AudioPlayerProvider::playCurrentVerse(quint64 press) {
+    QPointer<AudioPlayerProvider> self(this);
     const QUrl source = playbackUrl(m_state.chapterNumber, m_state.currentVerseNumber);
     m_sourceFailed = false;
     co_await m_player->play(source);
+    if (!self || !isLatest(press))
+        co_return;
     const qint64 next = m_state.currentVerseNumber + 1;
     if (m_state.verses.isEmpty() || next > m_state.verses.last().order)
         co_return;

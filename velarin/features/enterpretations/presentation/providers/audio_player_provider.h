@@ -27,7 +27,9 @@ public:
     const AudioPlayerState &state() const { return m_state; }
     AudioPlayer &backend() const { return *m_player; }
 
-    // Restarts the current verse of the loaded range, or stops and starts another range.
+    // Restarts the current verse of the loaded range, or stops and starts another range. The last
+    // press wins: what an earlier press still awaits goes no further. A range whose verses could
+    // not be read is read again.
     QCoro::Task<> play(qint64 rangeId);
     QCoro::Task<> pause();
     QCoro::Task<> stop();
@@ -41,10 +43,11 @@ signals:
 private:
     void setState(AudioPlayerState state);
     QUrl playbackUrl(qint64 chapterNumber, qint64 verseNumber) const;
-    QCoro::Task<> resumeCurrentVerse();
-    QCoro::Task<> loadAndPlay(qint64 rangeId);
+    QCoro::Task<> resumeCurrentVerse(quint64 press);
+    QCoro::Task<> loadAndPlay(qint64 rangeId, quint64 press);
     QCoro::Task<> playNextVerse();
-    QCoro::Task<> playCurrentVerse();
+    QCoro::Task<> playCurrentVerse(quint64 press);
+    bool isLatest(quint64 press) const { return press == m_lastPress; }
     void onStateChanged(PlayerState state);
     void onError();
 
@@ -54,6 +57,10 @@ private:
     // The source last handed to the player has failed and the reader was told: a player may
     // report one failure several times.
     bool m_sourceFailed = false;
+    // Counts the presses that started something; each one's work checks it after every wait.
+    quint64 m_lastPress = 0;
+    // The verses of the range the latest press chose are being read.
+    bool m_readingVerses = false;
 };
 
 extern const ServiceProvider<AudioPlayerProvider> audioPlayerProvider;

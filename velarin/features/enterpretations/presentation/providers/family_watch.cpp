@@ -15,8 +15,13 @@ void FamilyWatch::hold(std::shared_ptr<QObject> holder) {
 }
 
 void ChapterWatch::setChapterNumber(double chapterNumber) {
-    if (rebind(m_key, qint64(std::llround(chapterNumber)), chapterProvider))
-        emit keyChanged();
+    const qint64 key = std::llround(chapterNumber);
+    if (key == m_key)
+        return;
+    m_key = key;
+    if (m_complete)
+        holdKey();
+    emit keyChanged();
 }
 
 void RangeWatch::setRangeId(double rangeId) {

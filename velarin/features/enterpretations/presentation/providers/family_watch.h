@@ -9,6 +9,7 @@
 #include "verses_provider.h"
 
 #include <QObject>
+#include <QtQml/QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -49,11 +50,14 @@ bool FamilyWatch::rebind(Key &current, const Key &next, const FamilyProvider<Key
     return true;
 }
 
-// ChapterWatch { chapterNumber: 2 }
-class ChapterWatch : public FamilyWatch {
+// ChapterWatch { chapterNumber: 2 }. With `fresh: true` the watch starts a new entry for its
+// chapter, read from the start, rather than sharing the entry of a view that is still alive.
+class ChapterWatch : public FamilyWatch, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(double chapterNumber READ chapterNumber WRITE setChapterNumber NOTIFY keyChanged)
+    Q_PROPERTY(bool fresh MEMBER m_fresh)
     Q_PROPERTY(velarin::ChapterProvider *holder READ holder NOTIFY holderChanged)
     Q_PROPERTY(velarin::ChapterState state READ state NOTIFY stateChanged)
 public:
@@ -62,11 +66,29 @@ public:
     void setChapterNumber(double chapterNumber);
     ChapterProvider *holder() const { return static_cast<ChapterProvider *>(heldObject()); }
     ChapterState state() const { return holder() ? holder()->state() : ChapterState(); }
+
+    // Built from QML, the watch takes its entry once every property is set, whatever their order.
+    void classBegin() override { m_complete = false; }
+    void componentComplete() override {
+        m_complete = true;
+        holdKey();
+    }
 signals:
     void keyChanged();
 
 private:
+    void holdKey() {
+        if (m_key == 0)
+            hold(nullptr);
+        else if (m_fresh)
+            hold(AppProviders::container().watchFresh(chapterProvider, m_key));
+        else
+            hold(AppProviders::container().watch(chapterProvider, m_key));
+    }
+
     qint64 m_key = 0;
+    bool m_fresh = false;
+    bool m_complete = true;
 };
 
 // RangeWatch { rangeId: 12 }

@@ -26,8 +26,11 @@ Item {
         property bool started: false
     }
 
+    // Every opening reads the chapter afresh, even while a page of it is still alive below (the
+    // range page's chapter button) or about to go (the drawer's row of the chapter shown).
     ChapterWatch {
         id: watch
+        fresh: true
         chapterNumber: screen.chapterNumber
     }
 

@@ -45,7 +45,14 @@ Item {
         ScrollBar.vertical: ScrollBar {}
 
         FocusInView {
+            id: focusKeeper
             flickable: list
+        }
+
+        PlaceKeeper {
+            flickable: list
+            focusKeeper: focusKeeper
+            rows: function() { return [rangeScreen]; }
         }
 
         RangeScreen {

@@ -25,10 +25,15 @@ Rectangle {
             drawer.Window.window.update();
     }
 
+    // Measured as the list will be once the parts have finished folding (after a part is chosen)
+    // or opening.
     function scrollToCurrentChapter() {
         scrollPending = false;
-        const rowTop = chaptersMenu.y + chaptersMenu.rowTop(AppProviders.chapterNumber.value);
-        scrollAnimation.to = DrawerValues.scrollOffset(rowTop, list.contentHeight, list.height);
+        const stillMoving = partsAccordion.height - partsAccordion.restingHeight;
+        const rowTop = partsAccordion.restingHeight
+                + chaptersMenu.rowTop(AppProviders.chapterNumber.value);
+        scrollAnimation.to = DrawerValues.scrollOffset(rowTop, list.contentHeight - stillMoving,
+                                                       list.height);
         scrollAnimation.restart();
     }
 

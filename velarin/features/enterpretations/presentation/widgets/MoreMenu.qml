@@ -24,21 +24,11 @@ IconButton {
 
     function runChoice(title) {
         if (title === "settings")
-            settingsSheet.createObject(AppProviders.navigation.contentNavigator);
+            AppProviders.navigation.contentNavigator.openSettingsSheet();
         else if (title === "about_app")
-            AppProviders.navigation.rootNavigator.open(infoDialog, {});
+            AppProviders.navigation.rootNavigator.openInfoSheet();
         else if (title !== "")
             MoreMenuActions.run(title, windowSize());
-    }
-
-    Component {
-        id: settingsSheet
-        SettingsBottomSheet {}
-    }
-
-    Component {
-        id: infoDialog
-        InfoDialog {}
     }
 
     Menu {

@@ -8,6 +8,8 @@ Column {
     id: accordion
 
     property bool expanded: false
+    // The height once the body has finished opening or folding.
+    readonly property real restingHeight: header.height + (expanded ? partsColumn.implicitHeight : 0)
     readonly property alias header: header
     readonly property alias body: body
 

@@ -6,7 +6,8 @@ import Velarin
 // one card per range that has arrived (each followed by 16 px), the loading dots while more may
 // come, then the `footer` items. Whenever the reader is within 600 px of the end it signals
 // `moreWanted`; a change of the list's or the view's height checks too, so a list too short to
-// scroll still reaches its end. Nothing is wanted once `isEnd` is true.
+// scroll still reaches its end. Nothing is wanted once `isEnd` is true. A new reading size or
+// width keeps the row at the top of the view in place.
 Flickable {
     id: list
 
@@ -48,7 +49,18 @@ Flickable {
     ScrollBar.vertical: ScrollBar {}
 
     FocusInView {
+        id: focusKeeper
         flickable: list
+    }
+
+    PlaceKeeper {
+        flickable: list
+        focusKeeper: focusKeeper
+        rows: function() {
+            return Array.from(headerItems.children)
+                    .concat(Array.from(cards.children).filter(child => child !== repeater),
+                            [moreLoading], Array.from(footerItems.children));
+        }
     }
 
     // Once per pass of the event loop, after the change has settled.
@@ -85,6 +97,7 @@ Flickable {
         }
 
         DotsLoading {
+            id: moreLoading
             objectName: "moreLoading"
             anchors.horizontalCenter: parent.horizontalCenter
             size: 30

@@ -72,16 +72,20 @@ Popup {
         }
     }
 
-    // Enters with a fade from transparent and a slide down from half its height above.
+    // Enters with a fade from transparent and a slide down from half its height above. The slide
+    // follows the entry's progress, so that once in place a field stays there whatever its
+    // height becomes.
     component EnteringField: Item {
         id: entering
 
         default property alias field: holder.data
+        // 0 before the entry, 1 once in place.
+        property real entered: 0
 
         width: parent.width
         implicitHeight: holder.childrenRect.height
-        opacity: 0
-        transform: Translate { id: shift; y: -entering.height / 2 }
+        opacity: entered
+        transform: Translate { y: -(1 - entering.entered) * entering.height / 2 }
 
         Item {
             id: holder
@@ -89,12 +93,10 @@ Popup {
             height: childrenRect.height
         }
 
-        ParallelAnimation {
-            running: true
-            NumberAnimation { target: entering; property: "opacity"; to: 1; duration: 400 }
-            NumberAnimation {
-                target: shift; property: "y"; to: 0; duration: 400; easing.type: Easing.OutCubic
-            }
+        NumberAnimation on entered {
+            to: 1
+            duration: 400
+            easing.type: Easing.OutCubic
         }
     }
 
@@ -109,16 +111,26 @@ Popup {
         }
     }
 
+    // One line high, whatever script is typed: a Chinese or Arabic name, drawn in a fallback
+    // font with a taller line, does not push the fields below it down.
     component SingleLineField: TextField {
         id: input
 
         property string label
 
         width: parent.width
+        height: topPadding + bottomPadding + tallestLine.implicitHeight
         leftPadding: 0
         rightPadding: 0
         topPadding: 28
         bottomPadding: 20
+
+        Text {
+            id: tallestLine
+            visible: false
+            text: "Ag阿أ"
+            font: input.font
+        }
         color: "black"
         font.pixelSize: Theme.bodySmall.pixelSize
         selectByMouse: true

@@ -29,9 +29,10 @@ QCoro::Task<> goToVerseRange(RangeRepository &ranges, NavigationService &navigat
     const std::optional<qint64> verseNumber = verseNumberFromInput(text);
     if (!verseNumber)
         co_return;
-    const qint64 verse = *verseNumber;
-    const qint64 rangeId = co_await ranges.getVerseRangeId(chapterNumber, verse);
-    navigation.pushNamed(QStringLiteral("/range"), rangeId);
+    const quint64 ticket = navigation.takeTicket();
+    const qint64 rangeId = co_await ranges.getVerseRangeId(chapterNumber, *verseNumber);
+    if (navigation.isValid(ticket))
+        navigation.pushNamed(QStringLiteral("/range"), rangeId);
 }
 
 void GoToVerse::setChapterNumber(double chapterNumber) {

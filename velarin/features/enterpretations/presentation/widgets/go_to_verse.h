@@ -18,6 +18,8 @@ std::optional<qint64> verseNumberFromInput(const QString &text);
 
 // Opens the range that holds the typed verse of the chapter as a new page. Without a verse
 // number it does nothing; a verse the chapter does not have fails the lookup, and nothing opens.
+// Nothing opens either when the reader has moved to another page, or asked again, before the
+// answer arrived.
 QCoro::Task<> goToVerseRange(RangeRepository &ranges, NavigationService &navigation,
                              qint64 chapterNumber, QString text);
 

@@ -16,8 +16,10 @@ QCoro::Task<> openPart(ProviderContainer &container, int part) {
     const VersePosition start = juzStarts[part];
     RangeRepository &ranges = container.read(rangeRepositoryProvider);
     NavigationService &navigation = container.read(navigationServiceProvider);
+    const quint64 ticket = navigation.takeTicket();
     const qint64 rangeId = co_await ranges.getVerseRangeId(start.chapter, start.verse);
-    navigation.pushNamedAndRemoveAll(QStringLiteral("/range"), rangeId);
+    if (navigation.isValid(ticket))
+        navigation.pushNamedAndRemoveAll(QStringLiteral("/range"), rangeId);
 }
 
 void PartOpener::open(int part) {

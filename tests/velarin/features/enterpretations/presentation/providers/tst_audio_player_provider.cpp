@@ -223,6 +223,44 @@ private slots:
         QCOMPARE(recitation.app.verses().requests, QStringList{"get 22"});
     }
 
+    // Range 10 (chapter 1) is pressed, then range 22 (chapter 2) before the verses of 10 arrive.
+    void theLastPressWins() {
+        Recitation recitation(Content::Fixture);
+        AudioPlayerProvider &player = recitation.player;
+        StateHistory history(player);
+        recitation.app.verses().hold();
+        player.playRange(10);
+        player.playRange(22);
+        recitation.app.verses().release();
+
+        QTRY_COMPARE(recitation.app.verses().finished, 2);
+        QTRY_COMPARE(recitation.fake->calls.last(), "play 002004.mp3");
+        QVERIFY2(!recitation.fake->calls.contains("play 001001.mp3"),
+                 qPrintable(recitation.fake->calls.join(", ")));
+        QVERIFY(!history.any([](const AudioPlayerState &state) {
+            return state.rangeId == 22 && !state.verses.isEmpty() &&
+                   state.verses.first().chapterNumber == 1;
+        }));
+        QCOMPARE(player.state().rangeId, 22);
+        QCOMPARE(player.state().chapterNumber, 2);
+        QCOMPARE(player.state().currentVerseNumber, 4);
+        QVERIFY(!player.state().loading);
+    }
+
+    void aFailedVerseReadLeavesTheRangePlayable() {
+        Recitation recitation(Content::Fixture);
+        recitation.app.verses().failAnswersTo(QStringLiteral("get"));
+        QCOMPARE(failureOf(recitation.player.play(22)),
+                 QStringLiteral("get 22 failed as the test asked"));
+        recitation.app.verses().stopFailing();
+
+        awaitTask(recitation.player.play(22));
+        QCOMPARE(recitation.app.verses().requests, QStringList({"get 22", "get 22"}));
+        QCOMPARE(recitation.fake->calls.last(), "play 002004.mp3");
+        QVERIFY(!recitation.player.state().loading);
+        QCOMPARE(recitation.player.state().currentVerseNumber, 4);
+    }
+
     void failedVerseReadStaysLoadingWithoutToast() {
         Recitation recitation(Content::Refused);
         QCOMPARE(failureOf(recitation.player.play(22)),

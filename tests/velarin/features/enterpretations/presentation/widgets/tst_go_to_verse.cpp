@@ -16,7 +16,21 @@ Q_DECLARE_METATYPE(OptionalVerse)
 
 namespace {
 const QString thirtyDigits = QStringLiteral("123456789012345678901234567890");
-}
+
+// The shipped content with a recording navigator in place of the content navigator.
+struct JumpFixture {
+    RecordedApp app{Content::Shipped};
+    RecordingNavigator navigator;
+    NavigationService &navigation = app.container().read(navigationServiceProvider);
+    RangeRepository &ranges = app.container().read(rangeRepositoryProvider);
+
+    JumpFixture() { navigation.registerNavigators(&navigator, &navigator); }
+
+    QCoro::Task<> jump(qint64 chapterNumber, const QString &text) {
+        return goToVerseRange(ranges, navigation, chapterNumber, text);
+    }
+};
+} // namespace
 
 class TestGoToVerse : public QObject {
     Q_OBJECT
@@ -82,17 +96,38 @@ private slots:
         QFETCH(QStringList, requests);
         QFETCH(QStringList, navigation);
         QFETCH(QString, failure);
-        RecordedApp app(Content::Shipped);
-        RecordingNavigator navigator;
-        auto &navigationService = app.container().read(navigationServiceProvider);
-        navigationService.registerNavigators(&navigator, &navigator);
+        JumpFixture fixture;
 
-        QCOMPARE(failureOf(goToVerseRange(app.container().read(rangeRepositoryProvider),
-                                          navigationService, chapterNumber, text)),
-                 failure);
+        QCOMPARE(failureOf(fixture.jump(chapterNumber, text)), failure);
 
-        QCOMPARE(app.ranges().requests, requests);
-        QCOMPARE(navigator.calls, navigation);
+        QCOMPARE(fixture.app.ranges().requests, requests);
+        QCOMPARE(fixture.navigator.calls, navigation);
+    }
+
+    // The answer comes from the database thread; the reader may have moved on before it.
+    void opensNothingOnceTheReaderHasMovedOn_data() {
+        QTest::addColumn<bool>("anotherPage");
+        QTest::addColumn<QStringList>("navigation");
+        QTest::newRow("another page came on top") << true << QStringList{"replace /chapter 5"};
+        QTest::newRow("another verse asked for: the last one opens")
+            << false << QStringList{"push /range 35"};
+    }
+    void opensNothingOnceTheReaderHasMovedOn() {
+        QFETCH(bool, anotherPage);
+        QFETCH(QStringList, navigation);
+        JumpFixture fixture;
+
+        QCoro::Task<> first = fixture.jump(2, QStringLiteral("5"));
+        if (anotherPage) {
+            fixture.navigation.pushNamedAndRemoveAll(QStringLiteral("/chapter"), qint64(5));
+            awaitTask(std::move(first));
+        } else {
+            QCoro::Task<> second = fixture.jump(2, QStringLiteral("255"));
+            awaitTask(std::move(first));
+            awaitTask(std::move(second));
+        }
+
+        QCOMPARE(fixture.navigator.calls, navigation);
     }
 };
 

@@ -79,6 +79,34 @@ private slots:
         QVERIFY(fixture.navigator.calls.isEmpty());
     }
 
+    // The answer comes from the database thread; the reader may have moved on before it.
+    void opensNothingOnceTheReaderHasMovedOn_data() {
+        QTest::addColumn<bool>("anotherPage");
+        QTest::addColumn<QStringList>("navigation");
+        QTest::newRow("a chapter chosen meanwhile") << true << QStringList{"replace /chapter 5"};
+        QTest::newRow("another part chosen: the last one opens")
+            << false << QStringList{"replace /range 1"};
+    }
+    void opensNothingOnceTheReaderHasMovedOn() {
+        QFETCH(bool, anotherPage);
+        QFETCH(QStringList, navigation);
+        PartsFixture fixture;
+        NavigationService &navigationService =
+            fixture.app.container().read(navigationServiceProvider);
+
+        QCoro::Task<> first = openPart(fixture.app.container(), 30);
+        if (anotherPage) {
+            navigationService.pushNamedAndRemoveAll(QStringLiteral("/chapter"), qint64(5));
+            awaitTask(std::move(first));
+        } else {
+            QCoro::Task<> second = openPart(fixture.app.container(), 1);
+            awaitTask(std::move(first));
+            awaitTask(std::move(second));
+        }
+
+        QCOMPARE(fixture.navigator.calls, navigation);
+    }
+
     // From the view the failure goes to the log and no further.
     void theViewsActionLogsAFailure() {
         PartsFixture fixture;

@@ -42,6 +42,7 @@ TestCase {
     function init() {
         testApp.clearRequests();
         AppProviders.chapterNumber.value = 1;
+        AppProviders.fontSize.chooseIndex(2);
     }
 
     function rangeRequestsOf(chapterNumber) {
@@ -212,6 +213,95 @@ TestCase {
         tryCompare(navigator(), "busy", false);
         compare(navigator().currentItem.child, screen);
         compare(screen.list.contentY, 250);
+    }
+
+    // Opening a chapter whose page is still alive gives a fresh chapter: its ranges are read again
+    // from the first, one card at a time, rather than all laid out at once from the living page's.
+    function test_openingALivingChapterGivesAFreshOne_data() {
+        return [
+            { tag: "the drawer's row of the chapter shown", fromRange: false },
+            { tag: "the range page's chapter button over the chapter", fromRange: true },
+        ];
+    }
+    function test_openingALivingChapterGivesAFreshOne(data) {
+        const page = openMasterPage();
+        const screen = openChapter(2);
+        tryVerify(() => {
+            screen.list.contentY = Math.max(0, screen.list.contentHeight - screen.list.height);
+            return loadedCardCount(screen) >= 3;
+        });
+        testApp.clearRequests();
+        if (data.fromRange) {
+            AppProviders.navigation.pushNamed("/range", 2);
+            tryCompare(navigator(), "busy", false);
+            const button = findChild(navigator().currentItem.child, "chapterButton");
+            tryVerify(() => findChild(button, "chapterButtonText").text !== "");
+            mouseClick(button);
+            compare(navigator().depth, 3);
+            compare(navigator().get(0).child, screen);
+        } else {
+            mouseClick(findChild(page, "drawer").chaptersMenu.row(2));
+            compare(navigator().depth, 1);
+        }
+
+        const fresh = navigator().currentItem.child;
+        verify(fresh !== screen);
+        compare(fresh.chapterNumber, 2);
+        compare(loadedCardCount(fresh), 0);
+        tryVerify(() => fresh.started && loadedCardCount(fresh) >= 1);
+        compare(rangeRequestsOf(2)[0], "get 2 1 0");
+    }
+
+    // Waits until `list` stops growing: cards grow as their verses arrive.
+    function waitForSettledList(list) {
+        let last = -1;
+        tryVerify(() => {
+            const settled = list.contentHeight === last;
+            last = list.contentHeight;
+            wait(150);
+            return settled;
+        }, 10000);
+    }
+
+    function cardsOf(screen) {
+        const cards = findChild(screen, "rangeCards");
+        return Array.from(cards.children).filter(child => child.range !== undefined);
+    }
+
+    // How far the top of the view lies into `card`, as a share of its height.
+    function shareAbove(list, card) {
+        return (list.contentY - card.mapToItem(list.contentItem, 0, 0).y) / card.height;
+    }
+
+    // A new reading size or width reflows every card; the card at the top stays there, as far
+    // into it as before.
+    function test_theRangeAtTheTopStaysThere_data() {
+        return [
+            { tag: "larger reading size", sizeIndex: 4, width: 700 },
+            { tag: "smaller reading size", sizeIndex: 0, width: 700 },
+            { tag: "wider, as maximised", sizeIndex: 2, width: 1000 },
+            { tag: "narrower, as restored", sizeIndex: 2, width: 450 },
+        ];
+    }
+    function test_theRangeAtTheTopStaysThere(data) {
+        const screen = createTemporaryObject(chapterScreen, testCase, { chapterNumber: 2 });
+        const list = screen.list;
+        tryVerify(() => screen.started && list.visible);
+        tryVerify(() => {
+            list.contentY = Math.max(0, list.contentHeight - list.height);
+            return cardsOf(screen).length >= 4;
+        }, 10000);
+        waitForSettledList(list);
+        const card = cardsOf(screen)[2];
+        list.contentY = card.mapToItem(list.contentItem, 0, 0).y + 0.3 * card.height;
+        const share = shareAbove(list, card);
+
+        AppProviders.fontSize.chooseIndex(data.sizeIndex);
+        screen.width = data.width;
+        waitForRendering(screen);
+        wait(50);
+
+        fuzzyCompare(shareAbove(list, card), share, 0.01);
     }
 
     function test_goToVerseFromTheChapterOpensTheRangePage() {

@@ -190,6 +190,10 @@ TestCase {
         compare(testApp.rangeRequests[0], "getVerseRangeId " + data.chapter + " " + data.verse);
         expectRangeHolds(rangeId, data.chapter, data.verse);
         tryCompare(drawer.partsAccordion.body, "height", 0);
+        // Once the range page has marked its chapter, the chapter's row is at the top, measured
+        // with the parts folded.
+        tryCompare(AppProviders.chapterNumber, "value", data.chapter);
+        expectOffset(Math.min(rowTopInList(data.chapter), endOffset()));
     }
 
     function test_doubleClickOnTheStripTogglesMaximised() {

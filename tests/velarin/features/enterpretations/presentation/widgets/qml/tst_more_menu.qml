@@ -49,6 +49,10 @@ TestCase {
         return AppProviders.navigation.contentNavigator;
     }
 
+    function currentBar() {
+        return navigator().currentItem.appBar;
+    }
+
     function moreButton() {
         return findChild(navigator().currentItem.appBar, "moreMenu");
     }
@@ -174,6 +178,46 @@ TestCase {
         compare(area.x, 308);
         compare(sheet.width, 1024 - 308);
         compare(sheet.height, 768);
+    }
+
+    // The drawer stays within reach beside the settings sheet. Choosing there replaces the page
+    // that opened the sheet; the sheet closes and the new page answers its keys.
+    function test_choosingInTheDrawerClosesTheSettingsSheet_data() {
+        return [
+            { tag: "chapter", part: 0, route: "/chapter" },
+            { tag: "part", part: 2, route: "/range" },
+        ];
+    }
+    function test_choosingInTheDrawerClosesTheSettingsSheet(data) {
+        const opener = navigator().currentItem;
+        choose("settings");
+        tryVerify(() => settingsSheet() !== null && settingsSheet().lowered === 0);
+        const drawer = findChild(page, "drawer");
+        if (data.part > 0) {
+            drawer.list.contentY = 0;
+            mouseClick(drawer.partsAccordion.header);
+            const lastPart = drawer.partsAccordion.partRow(30);
+            tryCompare(drawer.partsAccordion.body, "height", lastPart.y + lastPart.height);
+            mouseClick(drawer.partsAccordion.partRow(data.part));
+        } else {
+            mouseClick(drawer.chaptersMenu.row(2));
+        }
+
+        tryVerify(() => navigator().currentItem !== opener
+                        && navigator().currentItem.route.name === data.route);
+        tryVerify(() => settingsSheet() === null);
+        keySequence(StandardKey.Find);
+        verify(currentBar().isSearching, "the new page takes Ctrl+F");
+    }
+
+    // A page replaced while the about sheet is open (an answer that arrives late) leaves the sheet
+    // working.
+    function test_theInfoSheetOutlivesThePageThatOpenedIt() {
+        const sheet = openInfoSheet();
+        AppProviders.navigation.pushNamedAndRemoveAll("/chapter", 3);
+        wait(0);
+        mouseClick(findChild(sheet.contentItem, "infoCloseButton"));
+        tryVerify(() => AppProviders.navigation.rootNavigator.openPopups.length === 0);
     }
 
     function test_infoSheetSize() {

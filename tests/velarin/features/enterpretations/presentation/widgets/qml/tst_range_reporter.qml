@@ -127,6 +127,38 @@ TestCase {
         verify(field(dialog, "buttons").visible);
     }
 
+    // Where a field stands within the form, and how high it is, once the entry has played.
+    function placeOf(dialog, name) {
+        const item = field(dialog, name);
+        return { top: item.mapToItem(dialog.contentItem, 0, 0).y, height: item.height };
+    }
+
+    // Fields keep their places whatever they hold; the note field grows downward.
+    function test_fieldsKeepTheirPlacesWhateverTheyHold_data() {
+        return [
+            { tag: "a Chinese name pasted", name: "阿卜杜勒·拉赫曼", note: "" },
+            { tag: "a fourth line of note", name: "", note: "一\n二\n三\n四" },
+            { tag: "both", name: "阿卜杜勒·拉赫曼", note: "一\n二\n三\n四\n五\n六" },
+        ];
+    }
+    function test_fieldsKeepTheirPlacesWhateverTheyHold(data) {
+        const dialog = openDialog();
+        wait(600); // the fields' entry
+        const before = ["nameField", "emailField", "noteField"].map(name => placeOf(dialog, name));
+
+        field(dialog, "nameField").text = data.name;
+        field(dialog, "noteField").text = data.note;
+        wait(50);
+
+        const after = ["nameField", "emailField", "noteField"].map(name => placeOf(dialog, name));
+        for (let i = 0; i < 3; ++i)
+            compare(after[i].top, before[i].top, "field " + i + " stays");
+        compare(after[0].height, before[0].height, "the name field keeps its height");
+        verify(after[1].top + after[1].height <= after[2].top, "the note stays below the e-mail");
+        if (data.note.split("\n").length > 3)
+            verify(after[2].height > before[2].height, "the note field grows");
+    }
+
     function test_closeButtonAndOutsideClickClose_data() {
         return [
             { tag: "close button", click: dialog => mouseClick(field(dialog, "closeButton")) },
