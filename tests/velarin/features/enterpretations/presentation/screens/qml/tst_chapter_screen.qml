@@ -249,7 +249,8 @@ TestCase {
         compare(fresh.chapterNumber, 2);
         compare(loadedCardCount(fresh), 0);
         tryVerify(() => fresh.started && loadedCardCount(fresh) >= 1);
-        compare(rangeRequestsOf(2)[0], "get 2 1 0");
+        // The covered page may still ask for its next range meanwhile.
+        verify(rangeRequestsOf(2).includes("get 2 1 0"), rangeRequestsOf(2));
     }
 
     // Waits until `list` stops growing: cards grow as their verses arrive.

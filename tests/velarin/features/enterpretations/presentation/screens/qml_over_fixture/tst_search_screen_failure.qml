@@ -2,7 +2,8 @@ import QtQuick
 import QtTest
 import Velarin
 
-// A search whose later requests fail: what was shown stays, with the loading dots below it.
+// A search whose later requests fail: what was shown stays, and a message takes the place of the
+// loading dots.
 // In a file of its own, as the failing repository stays failing for the rest of the file.
 TestCase {
     id: testCase
@@ -21,7 +22,7 @@ TestCase {
         }
     }
 
-    function test_aFailedSearchKeepsTheMatchesShownAndTheDots() {
+    function test_aFailedSearchKeepsTheMatchesShownAndSaysSo() {
         testApp.holdRangeAnswersTo("search");
         const screen = createTemporaryObject(searchScreen, testCase);
         tryCompare(findChild(screen, "searchResultCount"), "text", "2");
@@ -30,7 +31,8 @@ TestCase {
         testApp.releaseRangeAnswers();
         wait(100);
         compare(findChild(screen, "rangeCards").children.length, 1, "only the Repeater");
-        verify(findChild(screen, "moreLoading").visible);
+        verify(!findChild(screen, "moreLoading").visible);
+        verify(findChild(screen, "searchFailedMessage").visible);
         compare(findChild(screen, "searchResultCount").text, "2");
 
         screen.height = 300;
