@@ -140,11 +140,13 @@ Column {
             objectName: "copyVerseItem"
             text: AppProviders.localization.text("Copy_verse")
             enabled: verseMenu.verse > 0
+            Accessible.onPressAction: if (enabled) clicked()
             onTriggered: RangeCopying.copy(panel.rangeId, verseMenu.verse)
         }
         MenuItem {
             objectName: "copyRangeItem"
             text: AppProviders.localization.text("Copy_range")
+            Accessible.onPressAction: clicked()
             onTriggered: RangeCopying.copy(panel.rangeId)
         }
         // The menu hands the keyboard back after it has closed.
