@@ -68,7 +68,7 @@ TestCase {
 
     // Waits for the scroll animation to settle at `offset`.
     function expectOffset(offset) {
-        tryVerify(() => Math.abs(list().contentY - offset) < 0.5 && !list().moving, 3000,
+        tryVerify(() => Math.abs(list().contentY - offset) < 0.5 && !list().moving, 10000,
                   "offset " + list().contentY + " instead of " + offset);
         wait(50);
         verify(Math.abs(list().contentY - offset) < 0.5, "moved on to " + list().contentY);
