@@ -15,6 +15,9 @@ Rectangle {
     readonly property alias partsAccordion: partsAccordion
     readonly property alias chaptersMenu: chaptersMenu
     property bool scrollPending: false
+    // Set while the parts are still folding or opening: the scroll is measured again once they
+    // rest, as a slow frame may have let the first measure see them midway.
+    property bool scrollAgainWhenPartsRest: false
 
     color: Theme.drawerColor
 
@@ -35,6 +38,7 @@ Rectangle {
         scrollAnimation.to = DrawerValues.scrollOffset(rowTop, list.contentHeight - stillMoving,
                                                        list.height);
         scrollAnimation.restart();
+        scrollAgainWhenPartsRest = stillMoving !== 0;
     }
 
     Rectangle {
@@ -121,6 +125,15 @@ Rectangle {
         target: drawer.Window.window
         enabled: drawer.scrollPending
         function onFrameSwapped() { drawer.scrollToCurrentChapter(); }
+    }
+
+    Connections {
+        target: partsAccordion
+        enabled: drawer.scrollAgainWhenPartsRest
+        function onHeightChanged() {
+            if (partsAccordion.height === partsAccordion.restingHeight)
+                drawer.scrollToCurrentChapter();
+        }
     }
 
     Connections {
