@@ -93,8 +93,9 @@ TestCase {
         showRoute("/chapter", 2, "paragraph");
         const item = findChild(navigator().currentItem, data.objectName);
         compare(item.Accessible.role, data.role);
+        // The verses arrive after the paragraph is shown.
+        tryVerify(() => item.Accessible.name.length > 0, 10000, data.objectName + " is named");
         const name = item.Accessible.name;
-        verify(name.length > 0, data.objectName + " is named");
         verify(!/[<>\\\u0656\u0657\u065E]/.test(name), name);
     }
 
@@ -102,7 +103,9 @@ TestCase {
     // followed by its number, then the translation's lines.
     function test_theFirstRangeOfChapter2Reads() {
         showRoute("/chapter", 2, "paragraph");
-        const verses = findChild(navigator().currentItem, "paragraph").Accessible.name;
+        const paragraph = findChild(navigator().currentItem, "paragraph");
+        tryVerify(() => paragraph.Accessible.name.length > 0, 10000);
+        const verses = paragraph.Accessible.name;
         verify(/^الٓمٓ \u0661 .* عَظِيمࣱ \u0667$/.test(verses), verses);
         const translation = findChild(navigator().currentItem, "content").Accessible.name;
         verify(translation.startsWith("(1) 艾列弗，俩目，米目。\n(2) "), translation);
