@@ -5,21 +5,16 @@
 #include "core/providers/provider_container.h"
 #include "core/services/context_service.h"
 #include "core/services/localization_service.h"
-#include "core/utils/helpers.h"
 #include "core/utils/platform_service.h"
 #include "features/enterpretations/domain/repositories/range_repository.h"
 #include "features/enterpretations/domain/repositories/verse_repository.h"
 #include "range_text.h"
+#include "verse_paragraph.h"
 
 #include <cmath>
 
 namespace velarin {
 namespace {
-
-QString arabicVerse(const Verse &verse) {
-    return Helpers::standardArabic(verse.content) + QLatin1Char(' ') +
-           Helpers::convertToArabicNumbers(QString::number(verse.order));
-}
 
 QStringList translationLines(const Range &range) {
     const std::optional<QString> &translation = range.translation().translation;
@@ -42,10 +37,7 @@ QString RangeCopying::reference(qint64 chapterNumber, qint64 fromVerse, qint64 t
 }
 
 QString RangeCopying::rangeText(const Range &range, const QList<Verse> &verses) {
-    QStringList arabic;
-    for (const Verse &verse : verses)
-        arabic << arabicVerse(verse);
-    return joinLines({arabic.join(QLatin1Char(' ')),
+    return joinLines({VerseParagraph::paragraphText(verses),
                       translationLines(range).join(QLatin1Char('\n')),
                       reference(range.chapterNumber, range.fromVerseNumber, range.toVerseNumber)});
 }
@@ -56,8 +48,8 @@ QString RangeCopying::verseText(const Range &range, const Verse &verse) {
     for (const QString &candidate : translationLines(range))
         if (candidate.trimmed().startsWith(number))
             line = candidate.trimmed();
-    return joinLines(
-        {arabicVerse(verse), line, reference(range.chapterNumber, verse.order, verse.order)});
+    return joinLines({VerseParagraph::paragraphText({verse}), line,
+                      reference(range.chapterNumber, verse.order, verse.order)});
 }
 
 QCoro::Task<> RangeCopying::copyFromRange(ProviderContainer &container, qint64 rangeId,
