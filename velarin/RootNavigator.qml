@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Velarin
 
 // The window's top navigator: modal dialogs and sheets that cover the whole window open here,
 // and pop() closes the one on top. The about sheet is made here, so that it outlives the page it
@@ -13,6 +14,8 @@ Item {
     function open(component, properties) {
         const popup = component.createObject(Overlay.overlay, properties || {});
         openPopups.push(popup);
+        popup.aboutToShow.connect(ToolTipGate.close);
+        popup.aboutToHide.connect(ToolTipGate.close);
         popup.closed.connect(() => {
             openPopups = openPopups.filter(open => open !== popup);
             popup.destroy();

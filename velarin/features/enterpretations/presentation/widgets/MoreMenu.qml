@@ -40,6 +40,8 @@ IconButton {
         topPadding: 8
         bottomPadding: 8
 
+        onAboutToShow: ToolTipGate.close()
+        onAboutToHide: ToolTipGate.close()
         onClosed: {
             const title = button.chosen;
             button.chosen = "";

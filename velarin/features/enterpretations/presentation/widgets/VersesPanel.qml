@@ -149,6 +149,8 @@ Column {
             Accessible.onPressAction: clicked()
             onTriggered: RangeCopying.copy(panel.rangeId)
         }
+        onAboutToShow: ToolTipGate.close()
+        onAboutToHide: ToolTipGate.close()
         // The menu hands the keyboard back after it has closed.
         onClosed: Qt.callLater(() => {
             if (!paragraphText.activeFocus)
@@ -168,7 +170,7 @@ Column {
         topInset: 0
         bottomInset: 0
         Accessible.name: AppProviders.localization.text(recitation.reciting ? "Pause" : "Play")
-        ToolTip.visible: hovered
+        ToolTip.visible: hovered && ToolTipGate.open
         ToolTip.delay: 500
         ToolTip.text: Accessible.name
 

@@ -31,10 +31,12 @@ FocusScope {
         if (closing)
             return;
         closing = true;
+        ToolTipGate.close();
         lowering.start();
     }
 
     Component.onCompleted: {
+        ToolTipGate.close();
         forceActiveFocus();
         rising.start();
     }
