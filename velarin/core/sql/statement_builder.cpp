@@ -47,6 +47,12 @@ SqlExpression countDistinct(const SqlExpression &inner) {
                          inner.m_bindings);
 }
 
+SqlExpression exists(const TableDescriptor &table, const SqlExpression &condition) {
+    return SqlExpression(QLatin1String("EXISTS (SELECT 1 FROM ") % table.quotedName() %
+                             QLatin1String(" WHERE ") % condition.m_sql % QLatin1Char(')'),
+                         condition.m_bindings);
+}
+
 SelectBuilder::SelectBuilder(const TableDescriptor &from) : m_from(from) {}
 
 SelectBuilder &SelectBuilder::columnsOf(const TableDescriptor &table) {

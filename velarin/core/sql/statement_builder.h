@@ -36,6 +36,7 @@ private:
     QList<SqlValue> m_bindings;
 
     friend SqlExpression countDistinct(const SqlExpression &inner);
+    friend SqlExpression exists(const TableDescriptor &table, const SqlExpression &condition);
 };
 
 inline SqlExpression col(const ColumnDescriptor &column) {
@@ -45,6 +46,8 @@ inline SqlExpression val(SqlValue value) {
     return SqlExpression::value(std::move(value));
 }
 SqlExpression countDistinct(const SqlExpression &inner);
+// Whether `table` has a row meeting `condition`, which may name the outer statement's columns.
+SqlExpression exists(const TableDescriptor &table, const SqlExpression &condition);
 
 // SELECT statements written from table descriptors. With no join the columns of a table are
 // selected as "table"."column"; in a joined statement each is selected

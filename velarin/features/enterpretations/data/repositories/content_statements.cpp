@@ -72,9 +72,8 @@ SqlStatement ContentStatements::rangeVerses(qint64 rangeId) const {
 SqlStatement ContentStatements::searchPage(const QString &query, qint64 limit,
                                            qint64 offset) const {
     const Ranges &ranges = m_db.ranges();
-    const Verses &verses = m_db.verses();
-    SelectBuilder select(verses);
-    selectRangeWithContext(select).innerJoin(ranges, col(ranges.id) == col(verses.rangeId));
+    SelectBuilder select(ranges);
+    selectRangeWithContext(select);
     return joinChapterAndTranslation(select)
         .where(searchCondition(query))
         .groupBy(col(ranges.id))
@@ -85,10 +84,8 @@ SqlStatement ContentStatements::searchPage(const QString &query, qint64 limit,
 
 SqlStatement ContentStatements::searchCount(const QString &query) const {
     const Ranges &ranges = m_db.ranges();
-    const Verses &verses = m_db.verses();
     SelectBuilder select(ranges);
-    select.expression(countDistinct(col(ranges.id)), countName)
-        .innerJoin(verses, col(verses.rangeId) == col(ranges.id));
+    select.expression(countDistinct(col(ranges.id)), countName);
     return joinChapterAndTranslation(select).where(searchCondition(query)).build();
 }
 
@@ -112,15 +109,20 @@ SqlExpression ContentStatements::isChinese() const {
     return col(m_db.languages().isoCode) == val(chineseIsoCode);
 }
 
+// Each range's translation is tested once, and its verses only until one matches. As when the
+// verses were joined row by row, a range without verses is never found.
 SqlExpression ContentStatements::searchCondition(const QString &query) const {
     const Verses &verses = m_db.verses();
     const RangeTranslations &translations = m_db.rangeTranslations();
     // Bound, never spliced; "%" and "_" typed by the reader stay wildcards.
     const SqlExpression pattern =
         val(QLatin1Char('%') + Helpers::foldForSearch(query) + QLatin1Char('%'));
-    return isChinese() &&
-           (col(verses.cleanContent).like(pattern) || col(translations.explanation).like(pattern) ||
-            col(translations.meaning).like(pattern) || col(translations.translation).like(pattern));
+    const SqlExpression ownVerse = col(verses.rangeId) == col(m_db.ranges().id);
+    const SqlExpression translationMatches = col(translations.explanation).like(pattern) ||
+                                             col(translations.meaning).like(pattern) ||
+                                             col(translations.translation).like(pattern);
+    return isChinese() && ((translationMatches && exists(verses, ownVerse)) ||
+                           exists(verses, ownVerse && col(verses.cleanContent).like(pattern)));
 }
 
 } // namespace velarin

@@ -1,4 +1,6 @@
+#include "core/services/database_service.h"
 #include "core/utils/helpers.h"
+#include "features/enterpretations/data/repositories/content_statements.h"
 #include "features/enterpretations/domain/repositories/range_repository.h"
 #include "features/enterpretations/domain/repositories/verse_repository.h"
 #include "support/await_task.h"
@@ -16,6 +18,67 @@ std::unique_ptr<TemporaryApp> appWithBundledDatabase() {
     auto app = std::make_unique<TemporaryApp>();
     app->installBundledDatabase();
     return app;
+}
+
+// The search as it was first written: every verse of a range joined to its translation and
+// tested row by row, then grouped by range. The shipped statements must find the same.
+class VerseByVerseSearch {
+public:
+    explicit VerseByVerseSearch(const DatabaseService &db) : m_db(db) {}
+
+    SqlStatement page(const QString &query, qint64 limit, qint64 offset) const {
+        const Ranges &ranges = m_db.ranges();
+        const Verses &verses = m_db.verses();
+        SelectBuilder select(verses);
+        select.columnsOf(ranges)
+            .columnsOf(m_db.chapters())
+            .columnsOf(m_db.rangeTranslations())
+            .innerJoin(ranges, col(ranges.id) == col(verses.rangeId));
+        return joinContext(select)
+            .where(condition(query))
+            .groupBy(col(ranges.id))
+            .orderBy(col(ranges.id))
+            .limit(limit, offset)
+            .build();
+    }
+
+    SqlStatement count(const QString &query) const {
+        const Ranges &ranges = m_db.ranges();
+        const Verses &verses = m_db.verses();
+        SelectBuilder select(ranges);
+        select.expression(countDistinct(col(ranges.id)), ContentStatements::countName)
+            .innerJoin(verses, col(verses.rangeId) == col(ranges.id));
+        return joinContext(select).where(condition(query)).build();
+    }
+
+private:
+    SelectBuilder &joinContext(SelectBuilder &select) const {
+        const RangeTranslations &translations = m_db.rangeTranslations();
+        return select
+            .innerJoin(m_db.chapters(), col(m_db.chapters().id) == col(m_db.ranges().chapterNumber))
+            .innerJoin(translations, col(translations.rangeId) == col(m_db.ranges().id))
+            .innerJoin(m_db.languages(), col(m_db.languages().id) == col(translations.languageId));
+    }
+
+    SqlExpression condition(const QString &query) const {
+        const RangeTranslations &translations = m_db.rangeTranslations();
+        const SqlExpression pattern =
+            val(QLatin1Char('%') + Helpers::foldForSearch(query) + QLatin1Char('%'));
+        return col(m_db.languages().isoCode) == val(ContentStatements::chineseIsoCode) &&
+               (col(m_db.verses().cleanContent).like(pattern) ||
+                col(translations.explanation).like(pattern) ||
+                col(translations.meaning).like(pattern) ||
+                col(translations.translation).like(pattern));
+    }
+
+    const DatabaseService &m_db;
+};
+
+QList<QList<SqlValue>> valuesOf(const SqlRows &rows) {
+    QList<QList<SqlValue>> values;
+    for (const SqlRow &row : rows)
+        values.append(row.values());
+    return values;
 }
 
 } // namespace
@@ -131,6 +194,46 @@ private slots:
         QVERIFY(lines.contains(QStringLiteral("(8) 火狱几乎为愤怒而破碎，每有一群人被投入其中，"
                                               "管火狱的天使们就对他们说：\u3000“难道没有任何警告"
                                               "者降临你们吗？”")));
+    }
+
+    void searchFindsWhatTheVerseByVerseSearchFound_data() {
+        QTest::addColumn<QString>("query");
+        const QStringList queries = {
+            QString(),
+            QStringLiteral("真主"),
+            QStringLiteral("骆驼"),
+            QStringLiteral("后世"),
+            QStringLiteral("乐园"),
+            QStringLiteral("الرحمن"),
+            QStringLiteral("ٱلرَّحۡمَٰنِ"),
+            QStringLiteral("كرسيه"),
+            QStringLiteral("موسى"),
+            QStringLiteral("%"),
+            QStringLiteral("_"),
+            QStringLiteral("真%仁慈"),
+            QStringLiteral("الل_ه"),
+            QStringLiteral("a"),
+            QStringLiteral("无此词语"),
+        };
+        for (const QString &query : queries)
+            QTest::newRow(qPrintable(query.isEmpty() ? QStringLiteral("(empty)") : query)) << query;
+    }
+
+    // Every result column of every row, in order, and the count.
+    void searchFindsWhatTheVerseByVerseSearchFound() {
+        QFETCH(QString, query);
+        DatabaseService &db = m_app->container().read(databaseServiceProvider);
+        const ContentStatements statements(db);
+        const VerseByVerseSearch before(db);
+        constexpr qint64 everyRange = 10000;
+
+        const SqlRows expected = awaitTask(db.select(before.page(query, everyRange, 0)));
+        const SqlRows found = awaitTask(db.select(statements.searchPage(query, everyRange, 0)));
+        QCOMPARE(found.isEmpty() ? QStringList() : found.first().names(),
+                 expected.isEmpty() ? QStringList() : expected.first().names());
+        QCOMPARE(valuesOf(found), valuesOf(expected));
+        QCOMPARE(valuesOf(awaitTask(db.select(statements.searchCount(query)))),
+                 valuesOf(awaitTask(db.select(before.count(query)))));
     }
 
     void twoChineseCharactersFindTheirTranslations() {
