@@ -16,8 +16,11 @@ LightTheme *LightTheme::create(QQmlEngine *, QJSEngine *) {
 void LightTheme::setScreenSize(QSizeF size) {
     if (size == m_config.screenSize())
         return;
+    const ScreenConfig before = m_config;
     m_config = ScreenConfig(size);
-    emit changed();
+    emit screenSizeChanged();
+    if (!m_config.hasSameMetrics(before))
+        emit changed();
 }
 
 } // namespace velarin

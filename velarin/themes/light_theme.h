@@ -13,12 +13,14 @@ class QJSEngine;
 namespace velarin {
 
 // The application's one theme: palette, font families, and a text scale and control sizes that
-// follow the window's width. The window sets `screenSize`; every view reads the rest.
+// follow the window's width. The window sets `screenSize`; every view reads the rest, which
+// changes only at the widths and heights where a scale or size steps, not on every pixel of a
+// resize.
 class LightTheme : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Theme)
     QML_SINGLETON
-    Q_PROPERTY(QSizeF screenSize READ screenSize WRITE setScreenSize NOTIFY changed)
+    Q_PROPERTY(QSizeF screenSize READ screenSize WRITE setScreenSize NOTIFY screenSizeChanged)
     Q_PROPERTY(velarin::ScreenConfig config READ config NOTIFY changed)
 
     Q_PROPERTY(QColor accent MEMBER accent CONSTANT)
@@ -95,6 +97,8 @@ public:
     double listTileVerticalPadding() const { return m_config.isMobile() ? 0 : 10; }
 
 signals:
+    void screenSizeChanged();
+    // The scales and sizes changed.
     void changed();
 
 private:

@@ -66,13 +66,40 @@ private slots:
         QCOMPARE(theme.appBarActionSpacing(), actionSpacing);
     }
 
-    void notifiesOnlyWhenTheSizeChanges() {
+    // A resize pixel by pixel from the starting size: the metrics change only at their steps.
+    void notifiesTheMetricsOnlyAtTheirSteps_data() {
+        QTest::addColumn<QSizeF>("to");
+        QTest::addColumn<int>("metricChanges");
+        QTest::newRow("wider within the desktop step") << QSizeF(1599, 768) << 0;
+        QTest::newRow("taller") << QSizeF(1024, 1400) << 0;
+        QTest::newRow("past the 1600 and 2000 text steps") << QSizeF(2100, 768) << 2;
+        QTest::newRow("the narrowest desktop") << QSizeF(950, 768) << 0;
+        // A tablet's scales follow its width: each of its 50 widths counts.
+        QTest::newRow("into the tablet widths") << QSizeF(900, 768) << 50;
+        QTest::newRow("shorter than 600: a taller bar") << QSizeF(1024, 560) << 1;
+    }
+
+    void notifiesTheMetricsOnlyAtTheirSteps() {
+        QFETCH(QSizeF, to);
+        QFETCH(int, metricChanges);
         LightTheme theme;
-        QSignalSpy changed(&theme, &LightTheme::changed);
+        QSignalSpy sizes(&theme, &LightTheme::screenSizeChanged);
+        QSignalSpy metrics(&theme, &LightTheme::changed);
         theme.setScreenSize(QSizeF(1024, 768));
-        QCOMPARE(changed.count(), 0);
-        theme.setScreenSize(QSizeF(2000, 768));
-        QCOMPARE(changed.count(), 1);
+        QCOMPARE(sizes.count(), 0);
+
+        QSizeF size(1024, 768);
+        int steps = 0;
+        while (size != to) {
+            size.rwidth() += to.width() > size.width() ? 1 : to.width() < size.width() ? -1 : 0;
+            size.rheight() += to.height() > size.height()   ? 1
+                              : to.height() < size.height() ? -1
+                                                            : 0;
+            theme.setScreenSize(size);
+            ++steps;
+        }
+        QCOMPARE(sizes.count(), steps);
+        QCOMPARE(metrics.count(), metricChanges);
     }
 };
 

@@ -38,6 +38,11 @@ double ScreenConfig::fontScaleFactor() const {
     return width < 2000 ? 0.98 : 1.0;
 }
 
+bool ScreenConfig::hasSameMetrics(const ScreenConfig &other) const {
+    return m_deviceType == other.m_deviceType && fontScaleFactor() == other.fontScaleFactor() &&
+           iconScaleFactor() == other.iconScaleFactor() && appBarHeight() == other.appBarHeight();
+}
+
 double ScreenConfig::appBarHeight() const {
     return std::min(m_screenSize.width(), m_screenSize.height()) < 600 ? 70 : 56;
 }

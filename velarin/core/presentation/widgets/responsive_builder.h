@@ -16,10 +16,10 @@ using DeviceTypes::DeviceType;
 
 // The window's metrics as every responsive view reads them: the device class of its width and
 // the scale factors of text and icons. Built from the whole window, never from a panel inside it.
+// Views read the metrics; the size itself is the theme's.
 class ScreenConfig {
     Q_GADGET
     QML_VALUE_TYPE(screenConfig)
-    Q_PROPERTY(QSizeF screenSize READ screenSize)
     Q_PROPERTY(velarin::DeviceTypes::DeviceType deviceType READ deviceType)
     Q_PROPERTY(bool isMobile READ isMobile)
     Q_PROPERTY(bool isTablet READ isTablet)
@@ -43,6 +43,8 @@ public:
     double appBarHeight() const;
 
     bool operator==(const ScreenConfig &other) const = default;
+    // Whether every metric above is the same, whatever the sizes.
+    bool hasSameMetrics(const ScreenConfig &other) const;
 
 private:
     // The phone and tablet factor: grows with the width, capped at 1100.
