@@ -7,7 +7,7 @@ import Velarin
 // step the reading size like the settings slider, and Page Up, Page Down, Home and End scroll the
 // reading list. The mouse's back button goes back too, anywhere over the navigator this item
 // covers. A modal dialog keeps them from its window; the settings sheet keeps all but the reading
-// size from the area it covers.
+// size from the area it covers. None acts while this item is disabled (behind the splash).
 Item {
     id: shortcuts
 
@@ -18,7 +18,7 @@ Item {
                                              ? page.child.list : null
     readonly property bool sheetOpen: Array.prototype.some.call(navigator.children,
                                                                 child => child.coversContent === true)
-    readonly property bool pageActive: page !== null && !sheetOpen
+    readonly property bool pageActive: enabled && page !== null && !sheetOpen
     readonly property bool canScroll: pageActive && readingList !== null
 
     readonly property FlickableScroller scroller: FlickableScroller {
@@ -50,14 +50,17 @@ Item {
 
     Shortcut {
         sequences: [StandardKey.ZoomIn, "Ctrl+="]
+        enabled: shortcuts.enabled
         onActivated: AppProviders.fontSize.step(1)
     }
     Shortcut {
         sequences: [StandardKey.ZoomOut]
+        enabled: shortcuts.enabled
         onActivated: AppProviders.fontSize.step(-1)
     }
     Shortcut {
         sequence: "Ctrl+0"
+        enabled: shortcuts.enabled
         onActivated: AppProviders.fontSize.chooseDefault()
     }
 

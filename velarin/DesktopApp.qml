@@ -5,7 +5,7 @@ import Velarin
 
 // The host window: frameless, drawn by the application, resized by grips along its edges. Until
 // start-up has finished it shows the splash; then the master page with the drawer and the
-// content navigator.
+// content navigator, which is built behind the splash as soon as the services are ready.
 ApplicationWindow {
     id: window
 
@@ -28,15 +28,16 @@ ApplicationWindow {
         value: Qt.size(window.width, window.height)
     }
 
+    Loader {
+        anchors.fill: parent
+        active: AppProviders.servicesReady
+        enabled: AppProviders.started
+        sourceComponent: DesktopMasterPage {}
+    }
+
     SplashView {
         anchors.fill: parent
         visible: !AppProviders.started
-    }
-
-    Loader {
-        anchors.fill: parent
-        active: AppProviders.started
-        sourceComponent: DesktopMasterPage {}
     }
 
     WindowResizeGrips {

@@ -51,9 +51,17 @@ AppProviders *AppProviders::create(QQmlEngine *, QJSEngine *) {
     return theInstance;
 }
 
+void AppProviders::setServicesReady() {
+    if (m_servicesReady)
+        return;
+    m_servicesReady = true;
+    emit servicesReadyChanged();
+}
+
 void AppProviders::setStarted() {
     if (m_started)
         return;
+    setServicesReady();
     m_started = true;
     m_downloadProgress = {};
     emit downloadProgressChanged();

@@ -18,12 +18,14 @@ namespace velarin {
 
 class ProviderContainer;
 
-// The provider container as QML sees it: the application-wide services and states, and whether
-// start-up has finished so the UI may start.
+// The provider container as QML sees it: the application-wide services and states, whether the
+// services have started so the UI may be built (behind the splash), and whether start-up has
+// finished so the UI may show.
 class AppProviders : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_PROPERTY(bool servicesReady READ servicesReady NOTIFY servicesReadyChanged)
     Q_PROPERTY(bool started READ started NOTIFY startedChanged)
     Q_PROPERTY(velarin::LocalizationService *localization READ localization CONSTANT)
     Q_PROPERTY(velarin::IntegerState *chapterNumber READ chapterNumber CONSTANT)
@@ -40,7 +42,10 @@ public:
     static ProviderContainer &container();
     static AppProviders *create(QQmlEngine *, QJSEngine *);
 
+    bool servicesReady() const { return m_servicesReady; }
+    void setServicesReady();
     bool started() const { return m_started; }
+    // Also sets the services ready, when start-up failed before they were.
     void setStarted();
 
     LocalizationService *localization() const;
@@ -53,6 +58,7 @@ public:
     DownloadProgress downloadProgress() const { return m_downloadProgress; }
 
 signals:
+    void servicesReadyChanged();
     void startedChanged();
     void downloadProgressChanged();
 
@@ -61,6 +67,7 @@ private:
     void onDownloadProgress(qint64 received, qint64 total);
 
     ProviderContainer &m_container;
+    bool m_servicesReady = false;
     bool m_started = false;
     DownloadProgress m_downloadProgress;
 };

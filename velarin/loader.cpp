@@ -21,17 +21,20 @@ void logStartUpFailure(const char *what) {
 
 } // namespace
 
-QCoro::Task<> Loader::initialize() {
+QCoro::Task<> Loader::initialize(std::function<void()> servicesReady) {
     // A precise timer: a coarse one may fire up to 5 % early, and the UI must never start early.
     QTimer pause;
     pause.setTimerType(Qt::PreciseTimer);
     pause.setSingleShot(true);
     pause.start(m_pause);
-    co_await qCoro(pause).waitForTimeout();
     co_await m_container.read(localizationServiceProvider).initialize();
     co_await m_container.read(storageServiceProvider).initialize();
     co_await m_container.read(databaseServiceProvider).initialize();
     co_await m_container.read(facebookAnalyticsServiceProvider).initialize();
+    if (servicesReady)
+        servicesReady();
+    if (pause.isActive())
+        co_await qCoro(pause).waitForTimeout();
 }
 
 QCoro::Task<> startUiAfter(QCoro::Task<> startUp, std::function<void()> startUi) {

@@ -9,8 +9,10 @@ namespace velarin {
 
 class ProviderContainer;
 
-// The start-up sequence run before the UI: a fixed pause, then localization, settings, the
-// content database and analytics, strictly one after another.
+// The start-up sequence run before the UI: localization, settings, the content database and
+// analytics, strictly one after another, during a fixed pause that the UI waits out. Once the
+// services are ready the UI may be built behind the splash, so that it shows at once when the
+// pause ends.
 class Loader {
 public:
     static constexpr std::chrono::milliseconds startupPause{2500};
@@ -18,7 +20,8 @@ public:
     explicit Loader(ProviderContainer &container, std::chrono::milliseconds pause = startupPause)
         : m_container(container), m_pause(pause) {}
 
-    QCoro::Task<> initialize();
+    // `servicesReady` is called when the services have started, before the pause may be over.
+    QCoro::Task<> initialize(std::function<void()> servicesReady = {});
 
 private:
     ProviderContainer &m_container;

@@ -45,7 +45,9 @@ int main(int argc, char *argv[]) {
     QCoro::connect(windowManager.prepareAndShow(), &app, [] {});
 
     Loader loader(container);
-    const auto startUi = [&engine] { AppProviders::create(&engine, &engine)->setStarted(); };
-    QCoro::connect(startUiAfter(loader.initialize(), startUi), &app, [] {});
+    AppProviders *providers = AppProviders::create(&engine, &engine);
+    const auto buildUi = [providers] { providers->setServicesReady(); };
+    const auto startUi = [providers] { providers->setStarted(); };
+    QCoro::connect(startUiAfter(loader.initialize(buildUi), startUi), &app, [] {});
     return QGuiApplication::exec();
 }

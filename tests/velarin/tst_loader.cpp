@@ -59,18 +59,33 @@ private slots:
         QVERIFY(log.contains("Failed to initialize Facebook App Events: No implementation found"));
     }
 
-    void nothingStartsBeforeTheFixedPause() {
+    // The services start during the pause, so that the UI can be built behind the splash; the
+    // sequence still ends no earlier than the pause.
+    void theServicesStartDuringTheFixedPause() {
         TemporaryApp app;
         Loader loader(app.container());
+        qint64 readyAt = -1;
         bool finished = false;
         QElapsedTimer clock;
         clock.start();
-        QCoro::connect(loader.initialize(), this, [&] { finished = true; });
-        QTest::qWait(2000);
+        QCoro::connect(loader.initialize([&] { readyAt = clock.elapsed(); }), this,
+                       [&] { finished = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(readyAt >= 0, 10000);
+        QVERIFY(readyAt < Loader::startupPause.count());
+        QVERIFY(QFile::exists(app.documentPath(QStringLiteral("main.db"))));
         QVERIFY(!finished);
-        QVERIFY(!QFile::exists(app.documentPath(QStringLiteral("main.db"))));
         QTRY_VERIFY_WITH_TIMEOUT(finished, 10000);
         QVERIFY(clock.elapsed() >= Loader::startupPause.count());
+    }
+
+    // Services slower than the pause (a content download) end the sequence as soon as they are
+    // ready, without waiting for a pause that is already over.
+    void slowServicesEndTheSequenceAtOnce() {
+        TemporaryApp app;
+        Loader loader(app.container(), 1ms);
+        bool ready = false;
+        awaitTask(loader.initialize([&] { ready = true; }));
+        QVERIFY(ready);
     }
 
     void theUiStartsOnceTheStepsEndEvenWhenOneFails_data() {

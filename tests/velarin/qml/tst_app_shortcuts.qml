@@ -212,4 +212,20 @@ TestCase {
         keyClick(Qt.Key_Escape);
         tryVerify(() => AppProviders.navigation.rootNavigator.openPopups.length === 0);
     }
+
+    // The page is built behind the splash, disabled until start-up ends.
+    function test_aDisabledPageTakesNoShortcut() {
+        pushAndSettle("/range", 2);
+        page.enabled = false;
+        keyClick(Qt.Key_F, Qt.ControlModifier);
+        keyClick(Qt.Key_Plus, Qt.ControlModifier);
+        keyClick(Qt.Key_Left, Qt.AltModifier);
+        verify(!currentBar().isSearching);
+        compare(AppProviders.fontSize.multiplier, 1.0);
+        compare(navigator().depth, 2);
+
+        page.enabled = true;
+        keyClick(Qt.Key_Plus, Qt.ControlModifier);
+        compare(AppProviders.fontSize.multiplier, 1.2);
+    }
 }
