@@ -4,10 +4,13 @@
 //   QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software build-release/bench/reading_benchmark
 //
 // Prints `floor_first_frame_ms` (a bare window from creation to its first frame), `floor_rss_mib`
-// (resident memory then), `ui_first_card_ms` (from the UI's start after the loader to chapter 1's
-// first range card painted), `chapter_open_ms` (median over several chapters, from asking for
-// "/chapter" to its first range card painted), `chapter2_scroll_ms` (scrolling chapter 2 from its
-// top to its end, all 40 ranges painted) and `chapter2_rss_mib` (resident memory then), then
+// (resident memory then), `ui_first_card_ms` (from the end of the start-up pause, the UI built
+// behind the splash during it, to chapter 1's first range card painted), `chapter_open_ms`
+// (median over several chapters, from asking for "/chapter" to its first range card painted),
+// `chapter2_scroll_ms` (scrolling chapter 2 from its top to its end, all 40 ranges painted) and
+// `chapter2_rss_mib` (resident memory then), `font_step_ms` (chapter 2 fully loaded, one step
+// of the reading size until the next frame), `scroll_longest_frame_ms` (the longest frame while
+// chapter 2 is scrolled from its top to its end by the mouse wheel), then
 // `search_first_card_ms` and `search_arabic_first_card_ms` (from submitting 真主, then الرحمن, to
 // the count and the first matching range card painted) and `search_longest_frame_ms` (the longest
 // gap between two frames of the window while those searches run, a new frame asked for after
@@ -17,6 +20,7 @@
 #include "core/services/database_service.h"
 #include "core/services/localization_service.h"
 #include "core/services/storage_service.h"
+#include "features/settings/presentation/providers/font_size_provider.h"
 #include "support/await_task.h"
 #include "support/temporary_app.h"
 #include "themes/app_fonts.h"
@@ -30,6 +34,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QWheelEvent>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <algorithm>
@@ -183,6 +188,60 @@ bool showsChapter(int chapterNumber) {
            cardCount(screen) > 0;
 }
 
+// Turns the mouse wheel one notch down over the middle of `item`, as the window receives it.
+void wheelDown(QQuickWindow &window, QQuickItem &item) {
+    const QPointF at = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+    QWheelEvent wheel(at, window.mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    // Flickable takes notches apart by their times.
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    wheel.setTimestamp(quint64(clock.elapsed()) + 1);
+    QCoreApplication::sendEvent(&window, &wheel);
+}
+
+// A list view's content may start above or below 0.
+double startOffset(const QQuickItem &list) {
+    return list.property("originY").toDouble();
+}
+
+double endOffset(const QQuickItem &list) {
+    return startOffset(list) +
+           std::max(0.0, list.property("contentHeight").toDouble() - list.height());
+}
+
+// The longest frame while `list` is wheeled from its top to its end.
+double wheelScrollLongestFrameMs(QQuickWindow &window, QQuickItem &list) {
+    list.setProperty("contentY", startOffset(list));
+    waitUntilPainted(window, [] { return true; });
+    FrameGapRecorder frames(window);
+    frames.start();
+    for (int notch = 0; list.property("contentY").toDouble() < endOffset(list) - 1; ++notch) {
+        if (notch > 5000)
+            qFatal("the wheel stopped at %.0f of %.0f", list.property("contentY").toDouble(),
+                   endOffset(list));
+        wheelDown(window, list);
+        keepRunning(16);
+    }
+    frames.stop();
+    return frames.longestMs();
+}
+
+// From one step up of the reading size to the next frame, and back.
+double fontStepMs(QQuickWindow &window) {
+    FontSizeNotifier &fontSize = *AppProviders::create(nullptr, nullptr)->fontSize();
+    const double before = fontSize.multiplier();
+    QElapsedTimer clock;
+    clock.start();
+    fontSize.step(1);
+    waitUntilPainted(window, [&] { return fontSize.multiplier() != before; });
+    const double stepped = millisecondsSince(clock);
+    fontSize.step(-1);
+    waitUntilPainted(window, [&] { return fontSize.multiplier() == before; });
+    return stepped;
+}
+
 void startServices(ProviderContainer &container) {
     awaitTask(container.read(localizationServiceProvider).initialize());
     awaitTask(container.read(storageServiceProvider).initialize());
@@ -215,9 +274,15 @@ int main(int argc, char *argv[]) {
     window->show();
     waitUntilPainted(*window, [] { return true; });
 
+    // As start-up does: the UI is built behind the splash once the services are ready, and shown
+    // when the pause ends.
+    AppProviders &providers = *AppProviders::create(&engine, &engine);
+    providers.setServicesReady();
+    waitUntilPainted(*window, [] { return showsChapter(1); });
+    keepRunning(500);
     QElapsedTimer clock;
     clock.start();
-    AppProviders::create(&engine, &engine)->setStarted();
+    providers.setStarted();
     waitUntilPainted(*window, [] { return showsChapter(1); });
     const double firstCard = millisecondsSince(clock);
 
@@ -242,6 +307,9 @@ int main(int argc, char *argv[]) {
         return cardCount(screen) == chapterTwoRanges && arrows->isVisible();
     });
     const double scrolled = millisecondsSince(clock);
+    const double chapterTwoRss = residentMiB();
+    const double fontStep = fontStepMs(*window);
+    const double wheelLongestFrame = wheelScrollLongestFrameMs(*window, *list);
 
     FrameGapRecorder frames(*window);
     const double chineseSearch =
@@ -253,7 +321,9 @@ int main(int argc, char *argv[]) {
     std::printf("ui_first_card_ms: %.1f ms\n", firstCard);
     std::printf("chapter_open_ms: %.1f ms\n", median(openings));
     std::printf("chapter2_scroll_ms: %.1f ms\n", scrolled);
-    std::printf("chapter2_rss_mib: %.1f MiB\n", residentMiB());
+    std::printf("chapter2_rss_mib: %.1f MiB\n", chapterTwoRss);
+    std::printf("font_step_ms: %.1f ms\n", fontStep);
+    std::printf("scroll_longest_frame_ms: %.1f ms\n", wheelLongestFrame);
     std::printf("floor_rss_mib: %.1f MiB\n", floorRss);
     std::printf("search_first_card_ms: %.1f ms\n", chineseSearch);
     std::printf("search_arabic_first_card_ms: %.1f ms\n", arabicSearch);
