@@ -35,14 +35,11 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QWheelEvent>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(VelarinPlugin)
 
 using namespace velarin;
 using namespace velarin::testing;

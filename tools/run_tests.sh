@@ -21,7 +21,7 @@ configure() { # build directory, extra CMake arguments...
 
 configure build-tests -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-tests
-ctest --test-dir build-tests --output-on-failure --timeout 300
+ctest --test-dir build-tests --output-on-failure --timeout 300 -j2
 
 # The real-audio and end-to-end tests stay in the build above: GStreamer and the X server's
 # libraries are not built with the sanitizers and only add noise under them. Line tables are
@@ -32,4 +32,4 @@ configure build-sanitizers -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG='-O1
 cmake --build build-sanitizers
 ASAN_OPTIONS=detect_leaks=0:strict_init_order=1:detect_stack_use_after_return=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-sanitizers --output-on-failure --timeout 600 -LE 'e2e|real_audio'
+    ctest --test-dir build-sanitizers --output-on-failure --timeout 600 -j2 -LE 'e2e|real_audio'

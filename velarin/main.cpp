@@ -12,9 +12,6 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(VelarinPlugin)
 
 int main(int argc, char *argv[]) {
     using namespace velarin;

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Installs the build into a fresh prefix and checks that a desktop finds the reader there: the
-# executable, the launcher entry and software-centre description (both accepted by their
-# validators) and the icon at every size, all under the application id.
+# executable with the library it loads, the launcher entry and software-centre description (both
+# accepted by their validators) and the icon at every size, all under the application id.
 set -euo pipefail
 
 build=$1
@@ -22,6 +22,11 @@ expected=(
 for size in 48 64 128 256; do expected+=("share/icons/hicolor/${size}x$size/apps/$id.png"); done
 for file in "${expected[@]}"; do [ -s "$prefix/$file" ] || fail "not installed: $file"; done
 [ -x "$prefix/bin/velarin" ] || fail "bin/velarin is not executable"
+# The reader's own library lies in a private folder that the executable finds by itself.
+libraries=$(ldd "$prefix/bin/velarin")
+if missing=$(grep 'not found' <<<"$libraries"); then fail "bin/velarin does not find: $missing"; fi
+grep -q "$prefix/.*/velarin/libvelarin_core.so" <<<"$libraries" ||
+    fail "bin/velarin does not load the library installed beside it"
 
 for size in 48 64 128 256; do
     png=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png

@@ -7,10 +7,7 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest>
-
-Q_IMPORT_QML_PLUGIN(VelarinPlugin)
 
 using namespace velarin;
 

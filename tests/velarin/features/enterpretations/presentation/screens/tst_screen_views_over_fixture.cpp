@@ -1,8 +1,5 @@
 #include "support/view_test_setup.h"
 
-#include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest>
-
-Q_IMPORT_QML_PLUGIN(VelarinPlugin)
 
 QUICK_TEST_MAIN_WITH_SETUP(screen_views_over_fixture, velarin::testing::FixtureViewTestSetup)
