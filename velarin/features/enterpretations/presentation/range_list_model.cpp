@@ -1,7 +1,6 @@
 #include "range_list_model.h"
 
 #include "features/enterpretations/presentation/providers/range_list_source.h"
-#include "features/enterpretations/presentation/view_values.h"
 
 #include <QDebug>
 
@@ -31,7 +30,7 @@ int RangeListModel::rowCount(const QModelIndex &parent) const {
 QVariant RangeListModel::data(const QModelIndex &index, int role) const {
     if (role != RangeRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    return m_rows.at(index.row());
+    return QVariant::fromValue(m_rows.at(index.row()));
 }
 
 QHash<int, QByteArray> RangeListModel::roleNames() const {
@@ -47,8 +46,7 @@ void RangeListModel::appendArrivals() {
     if (ranges.size() == m_rows.size())
         return;
     beginInsertRows(QModelIndex(), int(m_rows.size()), int(ranges.size()) - 1);
-    for (qsizetype row = m_rows.size(); row < ranges.size(); ++row)
-        m_rows.append(toViewValue(ranges.at(row)));
+    m_rows.append(ranges.mid(m_rows.size()));
     endInsertRows();
     emit countChanged();
 }
@@ -60,11 +58,7 @@ void RangeListModel::forgetSource() {
 
 void RangeListModel::resetRows() {
     beginResetModel();
-    m_rows.clear();
-    if (m_ranges && m_source) {
-        for (const Range &range : m_ranges->loadedRanges())
-            m_rows.append(toViewValue(range));
-    }
+    m_rows = m_ranges && m_source ? m_ranges->loadedRanges() : QList<Range>();
     endResetModel();
     emit countChanged();
 }

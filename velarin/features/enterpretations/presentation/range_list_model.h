@@ -1,8 +1,10 @@
 #pragma once
 
+#include "features/enterpretations/data/models/range.h"
+
 #include <QAbstractListModel>
+#include <QList>
 #include <QPointer>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace velarin {
@@ -11,7 +13,8 @@ class RangeListSource;
 
 // The growing list of a holder's ranges as rows for a Repeater: one row is added per range that
 // arrives and rows already shown are never rebuilt, so a view creates one card per arrival.
-// Each row's `range` is the range's view map. Changing the source starts the rows afresh.
+// Each row's `range` is the range itself, with its chapter and translation. Changing the source
+// starts the rows afresh.
 //
 //     RangeListModel { source: chapterWatch.holder }
 class RangeListModel : public QAbstractListModel {
@@ -45,7 +48,7 @@ private:
 
     QPointer<QObject> m_source;
     const RangeListSource *m_ranges = nullptr;
-    QVariantList m_rows;
+    QList<Range> m_rows;
 };
 
 } // namespace velarin

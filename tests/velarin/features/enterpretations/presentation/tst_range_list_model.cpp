@@ -44,10 +44,7 @@ namespace {
 QList<qint64> rowIds(const RangeListModel &model) {
     QList<qint64> ids;
     for (int row = 0; row < model.rowCount(); ++row)
-        ids << model.data(model.index(row), RangeListModel::RangeRole)
-                   .toMap()
-                   .value("id")
-                   .toLongLong();
+        ids << model.data(model.index(row), RangeListModel::RangeRole).value<Range>().id;
     return ids;
 }
 
@@ -101,17 +98,19 @@ private slots:
         QCOMPARE(changed.count(), 0);
     }
 
-    void aRowIsTheRangesViewMapWithItsChapterAndTranslation() {
+    void aRowIsTheRangeWithItsChapterAndTranslation() {
         RecordedApp app(Content::Shipped);
         auto holder = app.container().watch(chapterProvider, qint64(2));
         RangeListModel model;
         model.setSource(holder.get());
         awaitTask(holder->loadNextRange());
 
-        const QVariantMap row = model.data(model.index(0), RangeListModel::RangeRole).toMap();
-        QCOMPARE(row.value("id").toLongLong(), 2);
-        QCOMPARE(row.value("chapter").toMap().value("id").toLongLong(), 2);
-        QVERIFY(!row.value("translation").toMap().value("subject").toString().isEmpty());
+        const QVariant row = model.data(model.index(0), RangeListModel::RangeRole);
+        QCOMPARE(row.metaType(), QMetaType::fromType<Range>());
+        const Range range = row.value<Range>();
+        QCOMPARE(range.id, 2);
+        QCOMPARE(range.chapter().id, 2);
+        QVERIFY(!range.translation().subject.value_or(QString()).isEmpty());
         QCOMPARE(model.roleNames().value(RangeListModel::RangeRole), QByteArray("range"));
         QVERIFY(!model.data(model.index(0), Qt::DisplayRole).isValid());
         QVERIFY(!model.data(model.index(1), RangeListModel::RangeRole).isValid());

@@ -36,10 +36,10 @@ QUrl AudioPlayerProvider::playbackUrl(qint64 chapterNumber, qint64 verseNumber) 
         m_container.read(verseRepositoryProvider).getPlaybackUrl(chapterNumber, verseNumber));
 }
 
-QCoro::Task<> AudioPlayerProvider::play(qint64 rangeId) {
+QCoro::Task<> AudioPlayerProvider::play(qint64 rangeId, QList<Verse> knownVerses) {
     const bool readFailed = m_state.loading && !m_readingVerses;
     if (m_state.rangeId != rangeId || readFailed)
-        co_await loadAndPlay(rangeId, ++m_lastPress);
+        co_await loadAndPlay(rangeId, std::move(knownVerses), ++m_lastPress);
     else if (!m_state.verses.isEmpty())
         co_await resumeCurrentVerse(++m_lastPress);
 }
@@ -54,12 +54,29 @@ QCoro::Task<> AudioPlayerProvider::resumeCurrentVerse(quint64 press) {
         co_await m_player->resume();
 }
 
-QCoro::Task<> AudioPlayerProvider::loadAndPlay(qint64 rangeId, quint64 press) {
+QCoro::Task<> AudioPlayerProvider::loadAndPlay(qint64 rangeId, QList<Verse> knownVerses,
+                                               quint64 press) {
     QPointer<AudioPlayerProvider> self(this);
     co_await stop();
     if (!self || !isLatest(press))
         co_return;
-    setState(m_state.copyWith({.loading = true, .rangeId = rangeId}));
+    QList<Verse> fetched = std::move(knownVerses);
+    if (fetched.isEmpty()) {
+        setState(m_state.copyWith({.loading = true, .rangeId = rangeId}));
+        fetched = co_await readVerses(rangeId, press);
+        if (!self || !isLatest(press))
+            co_return;
+    }
+    setState(m_state.copyWith({.loading = false, .rangeId = rangeId, .verses = fetched}));
+    if (fetched.isEmpty())
+        co_return;
+    setState(m_state.copyWith({.chapterNumber = fetched.first().chapterNumber,
+                               .currentVerseNumber = fetched.first().order}));
+    co_await playCurrentVerse(press);
+}
+
+QCoro::Task<QList<Verse>> AudioPlayerProvider::readVerses(qint64 rangeId, quint64 press) {
+    QPointer<AudioPlayerProvider> self(this);
     auto &verses = m_container.read(verseRepositoryProvider);
     m_readingVerses = true;
     QList<Verse> fetched;
@@ -70,15 +87,9 @@ QCoro::Task<> AudioPlayerProvider::loadAndPlay(qint64 rangeId, quint64 press) {
             m_readingVerses = false; // still loading: the next press reads again
         throw;
     }
-    if (!self || !isLatest(press))
-        co_return;
-    m_readingVerses = false;
-    setState(m_state.copyWith({.loading = false, .verses = fetched}));
-    if (fetched.isEmpty())
-        co_return;
-    setState(m_state.copyWith({.chapterNumber = fetched.first().chapterNumber,
-                               .currentVerseNumber = fetched.first().order}));
-    co_await playCurrentVerse(press);
+    if (self && isLatest(press))
+        m_readingVerses = false;
+    co_return fetched;
 }
 
 QCoro::Task<> AudioPlayerProvider::pause() {
@@ -136,6 +147,10 @@ void AudioPlayerProvider::onError() {
 
 void AudioPlayerProvider::playRange(qint64 rangeId) {
     startDetached(play(rangeId), QStringLiteral("Playing range %1").arg(rangeId));
+}
+
+void AudioPlayerProvider::playRange(qint64 rangeId, const QList<Verse> &knownVerses) {
+    startDetached(play(rangeId, knownVerses), QStringLiteral("Playing range %1").arg(rangeId));
 }
 
 void AudioPlayerProvider::pauseRange() {

@@ -29,12 +29,14 @@ public:
 
     // Restarts the current verse of the loaded range, or stops and starts another range. The last
     // press wins: what an earlier press still awaits goes no further. A range whose verses could
-    // not be read is read again.
-    QCoro::Task<> play(qint64 rangeId);
+    // not be read is read again. A caller that already holds the range's verses hands them over
+    // and nothing is read.
+    QCoro::Task<> play(qint64 rangeId, QList<Verse> knownVerses = {});
     QCoro::Task<> pause();
     QCoro::Task<> stop();
     // For views: the same without waiting.
     Q_INVOKABLE void playRange(qint64 rangeId);
+    void playRange(qint64 rangeId, const QList<Verse> &knownVerses);
     Q_INVOKABLE void pauseRange();
 
 signals:
@@ -44,7 +46,8 @@ private:
     void setState(AudioPlayerState state);
     QUrl playbackUrl(qint64 chapterNumber, qint64 verseNumber) const;
     QCoro::Task<> resumeCurrentVerse(quint64 press);
-    QCoro::Task<> loadAndPlay(qint64 rangeId, quint64 press);
+    QCoro::Task<> loadAndPlay(qint64 rangeId, QList<Verse> knownVerses, quint64 press);
+    QCoro::Task<QList<Verse>> readVerses(qint64 rangeId, quint64 press);
     QCoro::Task<> playNextVerse();
     QCoro::Task<> playCurrentVerse(quint64 press);
     bool isLatest(quint64 press) const { return press == m_lastPress; }

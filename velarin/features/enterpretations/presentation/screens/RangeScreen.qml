@@ -9,6 +9,7 @@ Item {
     id: screen
 
     property int rangeId
+    // Empty until the range is there.
     readonly property var shownRange: watch.state.range
     readonly property bool loading: watch.state.loading
 
@@ -24,7 +25,7 @@ Item {
 
     // Marks the range's chapter in the drawer once the range is there.
     function markChapter() {
-        if (!watch.state.loading && watch.state.range)
+        if (!watch.state.loading && watch.state.hasRange)
             AppProviders.chapterNumber.value = watch.state.range.chapter.id;
     }
     onLoadingChanged: Qt.callLater(markChapter)
@@ -48,7 +49,7 @@ Item {
         CustomSearchInput {
             objectName: "rangeGoToVerse"
             width: parent.width
-            chapter: screen.shownRange ? screen.shownRange.chapter : undefined
+            chapter: screen.shownRange.chapter
         }
         Item { width: 1; height: 20 }
 
@@ -76,7 +77,7 @@ Item {
                     id: chapterLabel
                     objectName: "chapterButtonText"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: screen.shownRange
+                    text: watch.state.hasRange
                           ? ChapterLatinNames.buttonText(screen.shownRange.chapter.id) : ""
                     color: Theme.textColor
                     font.pixelSize: Theme.titleSmall.pixelSize
@@ -104,20 +105,20 @@ Item {
             objectName: "rangeArrows"
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 50
-            visible: watch.state.chapterRanges.length > 0
+            visible: watch.state.hasChapterRanges
 
             IconButton {
                 objectName: "previousRangeButton"
                 iconName: "arrow_back"
                 tooltip: AppProviders.localization.text("Previous_range")
-                enabled: watch.state.chapterRanges.length > 0 && watch.holder.hasPrevRange()
+                enabled: watch.state.hasChapterRanges && watch.holder.hasPrevRange()
                 onClicked: screen.rangeChanged(watch.holder.prevRangeId())
             }
             IconButton {
                 objectName: "nextRangeButton"
                 iconName: "arrow_forward"
                 tooltip: AppProviders.localization.text("Next_range")
-                enabled: watch.state.chapterRanges.length > 0 && watch.holder.hasNextRange()
+                enabled: watch.state.hasChapterRanges && watch.holder.hasNextRange()
                 onClicked: screen.rangeChanged(watch.holder.nextRangeId())
             }
         }

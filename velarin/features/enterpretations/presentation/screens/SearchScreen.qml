@@ -11,7 +11,7 @@ Item {
     id: screen
 
     required property string query
-    // The card of one range: gets the range's view map as its required property `range`.
+    // The card of one range: gets the Range as its required property `range`.
     property Component rangeCard: Component {
         RangeDetails {
             required range

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "features/enterpretations/data/models/verse.h"
-#include "features/enterpretations/presentation/view_values.h"
 
 #include <QList>
 #include <QtQml/qqmlregistration.h>
@@ -17,7 +16,6 @@ class AudioPlayerState {
     Q_PROPERTY(qint64 rangeId READ rangeIdForView)
     Q_PROPERTY(bool hasRange READ hasRange)
     Q_PROPERTY(bool loading MEMBER loading)
-    Q_PROPERTY(QVariantList verses READ versesForView)
     Q_PROPERTY(qint64 chapterNumber MEMBER chapterNumber)
     Q_PROPERTY(qint64 currentVerseNumber MEMBER currentVerseNumber)
     Q_PROPERTY(bool isPlaying MEMBER isPlaying)
@@ -43,7 +41,6 @@ public:
 
     bool hasRange() const { return rangeId.has_value(); }
     qint64 rangeIdForView() const { return rangeId.value_or(0); }
-    QVariantList versesForView() const { return toViewList(verses); }
 };
 
 } // namespace velarin

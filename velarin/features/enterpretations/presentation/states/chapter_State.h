@@ -3,7 +3,6 @@
 #include "features/enterpretations/data/models/chapter.h"
 #include "features/enterpretations/data/models/chapter_introduction.h"
 #include "features/enterpretations/data/models/range.h"
-#include "features/enterpretations/presentation/view_values.h"
 
 #include <QList>
 #include <QtQml/qqmlregistration.h>
@@ -13,13 +12,16 @@
 namespace velarin {
 
 // What the chapter screen shows of one chapter: the chapter, its introduction and the ranges
-// fetched so far, one per request.
+// fetched so far, one per request. Views read a chapter or introduction not there yet as an empty
+// one.
 class ChapterState {
     Q_GADGET
     QML_VALUE_TYPE(chapterState)
-    Q_PROPERTY(QVariant chapter READ chapterForView)
-    Q_PROPERTY(QVariant chapterIntroduction READ chapterIntroductionForView)
-    Q_PROPERTY(QVariantList ranges READ rangesForView)
+    Q_PROPERTY(velarin::Chapter chapter READ chapterForView)
+    Q_PROPERTY(bool hasChapter READ hasChapter)
+    Q_PROPERTY(velarin::ChapterIntroduction chapterIntroduction READ chapterIntroductionForView)
+    Q_PROPERTY(bool hasChapterIntroduction READ hasChapterIntroduction)
+    Q_PROPERTY(int rangeCount READ rangeCount)
     Q_PROPERTY(qint64 limit MEMBER limit)
     Q_PROPERTY(qint64 offset MEMBER offset)
     Q_PROPERTY(bool loading MEMBER loading)
@@ -49,9 +51,15 @@ public:
     ChapterState copyWith(const Changes &changes) const;
     bool operator==(const ChapterState &other) const;
 
-    QVariant chapterForView() const { return toViewValue(chapter); }
-    QVariant chapterIntroductionForView() const { return toViewValue(chapterIntroduction); }
-    QVariantList rangesForView() const { return toViewList(ranges); }
+    Chapter chapterForView() const { return chapter.value_or(Chapter()); }
+    bool hasChapter() const { return chapter.has_value(); }
+    ChapterIntroduction chapterIntroductionForView() const {
+        return chapterIntroduction.value_or(ChapterIntroduction());
+    }
+    bool hasChapterIntroduction() const { return chapterIntroduction.has_value(); }
+    int rangeCount() const { return int(ranges.size()); }
+    // The range at `index` of those fetched, an empty one past the end.
+    Q_INVOKABLE velarin::Range rangeAt(int index) const { return ranges.value(index); }
 };
 
 } // namespace velarin

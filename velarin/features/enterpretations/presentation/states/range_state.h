@@ -1,7 +1,6 @@
 #pragma once
 
 #include "features/enterpretations/data/models/range.h"
-#include "features/enterpretations/presentation/view_values.h"
 
 #include <QList>
 #include <QtQml/qqmlregistration.h>
@@ -11,12 +10,13 @@
 namespace velarin {
 
 // What the range screen shows: the range with its chapter and translation, and the ranges of
-// its chapter to step through.
+// its chapter to step through. Views read a range not there yet as an empty one.
 class RangeState {
     Q_GADGET
     QML_VALUE_TYPE(rangeState)
-    Q_PROPERTY(QVariant range READ rangeForView)
-    Q_PROPERTY(QVariantList chapterRanges READ chapterRangesForView)
+    Q_PROPERTY(velarin::Range range READ rangeForView)
+    Q_PROPERTY(bool hasRange READ hasRange)
+    Q_PROPERTY(bool hasChapterRanges READ hasChapterRanges)
     Q_PROPERTY(bool loading MEMBER loading)
 public:
     struct Changes {
@@ -32,8 +32,9 @@ public:
     RangeState copyWith(const Changes &changes) const;
     bool operator==(const RangeState &other) const = default;
 
-    QVariant rangeForView() const { return toViewValue(range); }
-    QVariantList chapterRangesForView() const { return toViewList(chapterRanges); }
+    Range rangeForView() const { return range.value_or(Range()); }
+    bool hasRange() const { return range.has_value(); }
+    bool hasChapterRanges() const { return !chapterRanges.isEmpty(); }
 };
 
 } // namespace velarin

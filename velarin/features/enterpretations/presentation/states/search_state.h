@@ -1,7 +1,6 @@
 #pragma once
 
 #include "features/enterpretations/data/models/range.h"
-#include "features/enterpretations/presentation/view_values.h"
 
 #include <QList>
 #include <QtQml/qqmlregistration.h>
@@ -14,7 +13,6 @@ namespace velarin {
 class SearchState {
     Q_GADGET
     QML_VALUE_TYPE(searchState)
-    Q_PROPERTY(QVariantList ranges READ rangesForView)
     Q_PROPERTY(qint64 count MEMBER count)
     Q_PROPERTY(qint64 limit MEMBER limit)
     Q_PROPERTY(qint64 offset MEMBER offset)
@@ -43,8 +41,6 @@ public:
     // Every field left out keeps its value; `limit` is always 1.
     SearchState copyWith(const Changes &changes) const;
     bool operator==(const SearchState &other) const = default;
-
-    QVariantList rangesForView() const { return toViewList(ranges); }
 };
 
 } // namespace velarin

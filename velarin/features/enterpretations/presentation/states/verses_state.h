@@ -1,7 +1,6 @@
 #pragma once
 
 #include "features/enterpretations/data/models/verse.h"
-#include "features/enterpretations/presentation/view_values.h"
 
 #include <QList>
 #include <QtQml/qqmlregistration.h>
@@ -14,7 +13,7 @@ namespace velarin {
 class VersesState {
     Q_GADGET
     QML_VALUE_TYPE(versesState)
-    Q_PROPERTY(QVariantList verses READ versesForView)
+    Q_PROPERTY(int verseCount READ verseCount)
 public:
     struct Changes {
         std::optional<QList<Verse>> verses{};
@@ -27,7 +26,9 @@ public:
     }
     bool operator==(const VersesState &other) const = default;
 
-    QVariantList versesForView() const { return toViewList(verses); }
+    int verseCount() const { return int(verses.size()); }
+    // The verse at `index`, an empty one past the end.
+    Q_INVOKABLE velarin::Verse verseAt(int index) const { return verses.value(index); }
 };
 
 } // namespace velarin

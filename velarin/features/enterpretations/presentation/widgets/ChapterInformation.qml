@@ -6,7 +6,7 @@ import Velarin
 Item {
     id: information
 
-    // The view map of a ChapterIntroduction: {title, content, ...}.
+    // A ChapterIntroduction, or an object with its title and content.
     property var introduction
     readonly property int contentPixelSize: Theme.bodyLarge.scaled(AppProviders.fontSize.multiplier)
     readonly property int padding: 20

@@ -18,7 +18,7 @@ Flickable {
     property bool requesting: false
     // False until the screen wants ranges.
     property bool active: true
-    // The card of one range: gets the range's view map as its required property `range`.
+    // The card of one range: gets the Range as its required property `range`.
     property Component rangeCard
     property alias header: headerItems.data
     property alias footer: footerItems.data

@@ -4,7 +4,7 @@ import Velarin
 
 // The card of one range: its subject, which opens the range on its own page, the Arabic verses,
 // the translation, explanation and meaning, and the buttons that report an error, copy the range
-// and share a link. `range` is the view value of a range with its chapter and translation.
+// and share a link. `range` is a Range with its translation, or an object with the same fields.
 // Ctrl+C anywhere in the card copies the range (or the verse chosen in its panel).
 Item {
     id: card

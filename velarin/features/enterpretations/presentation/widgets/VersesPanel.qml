@@ -4,28 +4,18 @@ import Velarin
 
 // The Arabic verses of one range with the recitation button: the opening formula above the first
 // verse of most chapters, the verses as one right-to-left paragraph, the verse being recited on
-// yellow.
+// yellow. The verses, the recitation and the chosen verse all live in one RangeVerses.
 Column {
     id: panel
 
     property int rangeId
+    readonly property alias rangeVerses: paragraph
 
     spacing: 10
 
-    VersesWatch {
-        id: versesWatch
-        rangeId: panel.rangeId
-    }
-
-    RangeRecitation {
-        id: recitation
-        rangeId: panel.rangeId
-    }
-
-    VerseParagraph {
+    RangeVerses {
         id: paragraph
-        verses: versesWatch
-        highlightedVerse: recitation.highlightedVerse
+        rangeId: panel.rangeId
         verseStyle: Theme.headlineLarge
         multiplier: AppProviders.fontSize.multiplier
         textColor: Theme.readingTextColor
@@ -94,7 +84,7 @@ Column {
                 }
 
                 onActiveFocusChanged: {
-                    if (!activeFocus && !verseMenu.visible)
+                    if (!activeFocus && !(verseMenu.item && verseMenu.item.visible))
                         paragraph.selectedVerse = 0;
                     else if (activeFocus && paragraph.selectedVerse === 0)
                         stepVerse(1);
@@ -119,57 +109,73 @@ Column {
                         const chosen = !rightClick && verse === paragraph.selectedVerse ? 0 : verse;
                         paragraphText.forceActiveFocus(Qt.MouseFocusReason);
                         paragraph.selectedVerse = chosen;
-                        if (rightClick) {
-                            verseMenu.verse = verse;
-                            verseMenu.popup();
-                        }
+                        if (rightClick)
+                            verseMenu.popupFor(verse);
                     }
                 }
             }
         }
     }
 
-    Menu {
+    // Made on the first right click: most cards never need it.
+    QtObject {
         id: verseMenu
-        objectName: "verseMenu"
 
-        // The verse under the pointer when the menu opened, 0 for none.
-        property int verse
+        property Menu item: null
 
-        MenuItem {
-            objectName: "copyVerseItem"
-            text: AppProviders.localization.text("Copy_verse")
-            enabled: verseMenu.verse > 0
-            Accessible.onPressAction: if (enabled) clicked()
-            onTriggered: RangeCopying.copy(panel.rangeId, verseMenu.verse)
+        function popupFor(verse) {
+            if (!item)
+                item = verseMenuComponent.createObject(panel);
+            item.verse = verse;
+            item.popup();
         }
-        MenuItem {
-            objectName: "copyRangeItem"
-            text: AppProviders.localization.text("Copy_range")
-            Accessible.onPressAction: clicked()
-            onTriggered: RangeCopying.copy(panel.rangeId)
+    }
+
+    Component {
+        id: verseMenuComponent
+
+        Menu {
+            id: menu
+            objectName: "verseMenu"
+
+            // The verse under the pointer when the menu opened, 0 for none.
+            property int verse
+
+            MenuItem {
+                objectName: "copyVerseItem"
+                text: AppProviders.localization.text("Copy_verse")
+                enabled: menu.verse > 0
+                Accessible.onPressAction: if (enabled) clicked()
+                onTriggered: RangeCopying.copy(panel.rangeId, menu.verse)
+            }
+            MenuItem {
+                objectName: "copyRangeItem"
+                text: AppProviders.localization.text("Copy_range")
+                Accessible.onPressAction: clicked()
+                onTriggered: RangeCopying.copy(panel.rangeId)
+            }
+            onAboutToShow: ToolTipGate.close()
+            onAboutToHide: ToolTipGate.close()
+            // The menu hands the keyboard back after it has closed.
+            onClosed: Qt.callLater(() => {
+                if (!paragraphText.activeFocus)
+                    paragraph.selectedVerse = 0;
+            })
         }
-        onAboutToShow: ToolTipGate.close()
-        onAboutToHide: ToolTipGate.close()
-        // The menu hands the keyboard back after it has closed.
-        onClosed: Qt.callLater(() => {
-            if (!paragraphText.activeFocus)
-                paragraph.selectedVerse = 0;
-        })
     }
 
     FocusableButton {
         id: reciteButton
         objectName: "reciteButton"
 
-        readonly property string iconName: recitation.reciting ? "stop" : "play_arrow"
+        readonly property string iconName: paragraph.reciting ? "stop" : "play_arrow"
 
         width: 80
         height: 30
         padding: 0
         topInset: 0
         bottomInset: 0
-        Accessible.name: AppProviders.localization.text(recitation.reciting ? "Pause" : "Play")
+        Accessible.name: AppProviders.localization.text(paragraph.reciting ? "Pause" : "Play")
         ToolTip.visible: hovered && ToolTipGate.open
         ToolTip.delay: 500
         ToolTip.text: Accessible.name
@@ -191,6 +197,6 @@ Column {
             verticalAlignment: Text.AlignVCenter
         }
 
-        onClicked: recitation.toggle()
+        onClicked: paragraph.toggle()
     }
 }

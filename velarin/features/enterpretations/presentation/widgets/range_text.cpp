@@ -2,12 +2,13 @@
 
 #include "app_config.h"
 #include "core/utils/helpers.h"
+#include "features/enterpretations/data/models/range_translation.h"
 
 #include <QTextDocumentFragment>
 
 #include <array>
 #include <cmath>
-#include <utility>
+#include <optional>
 
 namespace velarin {
 namespace {
@@ -26,24 +27,36 @@ QString escapesToLineBreaks(QString content) {
     return content;
 }
 
+using Texts = std::array<std::optional<QString>, 3>;
+
+// The translation, the explanation and the meaning, in the order they are shown.
+Texts shownTexts(const QVariant &translation) {
+    if (translation.metaType() == QMetaType::fromType<RangeTranslation>()) {
+        const auto typed = translation.value<RangeTranslation>();
+        return {typed.translation, typed.explanation, typed.meaning};
+    }
+    const QVariantMap texts = translation.toMap();
+    const auto text = [&texts](const char *field) -> std::optional<QString> {
+        const QVariant value = texts.value(QLatin1String(field));
+        return value.isNull() ? std::nullopt : std::optional(value.toString());
+    };
+    return {text("translation"), text("explanation"), text("meaning")};
+}
+
 } // namespace
 
 QString RangeText::subject(const QString &storedSubject) {
     return Helpers::removeHtmlTags(storedSubject.toUpper());
 }
 
-QVariantList RangeText::sections(const QVariantMap &translation) {
-    static const std::array<std::pair<const char *, QLatin1String>, 3> titledTexts{{
-        {"【译文】", QLatin1String("translation")},
-        {"【注释】", QLatin1String("explanation")},
-        {"", QLatin1String("meaning")},
-    }};
+QVariantList RangeText::sections(const QVariant &translation) {
+    static const std::array<const char *, 3> titles{"【译文】", "【注释】", ""};
+    const Texts texts = shownTexts(translation);
     QVariantList sections;
-    for (const auto &[title, field] : titledTexts) {
-        const QVariant content = translation.value(field);
-        if (!content.isNull())
-            sections.append(QVariantMap{{QStringLiteral("title"), QString::fromUtf8(title)},
-                                        {QStringLiteral("content"), content.toString()}});
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        if (texts[index])
+            sections.append(QVariantMap{{QStringLiteral("title"), QString::fromUtf8(titles[index])},
+                                        {QStringLiteral("content"), *texts[index]}});
     }
     return sections;
 }

@@ -20,10 +20,11 @@ public:
 
     // Upper case, then without HTML tags.
     Q_INVOKABLE static QString subject(const QString &storedSubject);
-    // The titled sections of a range's translation (its view value), each as {title, content}:
-    // "【译文】" the translation, "【注释】" the explanation, then the meaning untitled; a text
-    // that is absent has no section.
-    Q_INVOKABLE static QVariantList sections(const QVariantMap &translation);
+    // The titled sections of a range's translation, each as {title, content}: "【译文】" the
+    // translation, "【注释】" the explanation, then the meaning untitled; a text that is absent has
+    // no section. `translation` is a RangeTranslation or an object with the same texts, null or
+    // missing when absent.
+    Q_INVOKABLE static QVariantList sections(const QVariant &translation);
     // The stored content with its backslash escapes as line breaks, in one block.
     Q_INVOKABLE static QString sectionHtml(const QString &storedContent);
     // What sectionHtml shows, as plain text with line breaks, for screen readers.

@@ -137,6 +137,31 @@ private slots:
         QCOMPARE(recitation.app.verses().requests, QStringList{"get 22"});
     }
 
+    // A verses panel hands over the verses it has already read.
+    void versesHandedOverArePlayedWithoutReadingThem() {
+        Recitation recitation(Content::Fixture);
+        FakeAudioPlayer &fake = *recitation.fake;
+        AudioPlayerProvider &player = recitation.player;
+        const QList<Verse> verses =
+            awaitTask(recitation.app.container().read(verseRepositoryProvider).get(22));
+        recitation.app.verses().forgetRequests();
+
+        awaitTask(player.play(22, verses));
+        QCOMPARE(fake.calls, QStringList({"release", "play 002004.mp3"}));
+        QCOMPARE(player.state().rangeId, 22);
+        QCOMPARE(player.state().verses, verses);
+        QCOMPARE(player.state().chapterNumber, 2);
+        QCOMPARE(player.state().currentVerseNumber, 4);
+        QVERIFY(!player.state().loading);
+        emit fake.completed();
+        QCOMPARE(fake.calls.last(), "play 002005.mp3");
+
+        recitation.playIntoTheSecondVerse(10); // another range, its verses not at hand: read
+        awaitTask(player.play(22, verses));
+        QCOMPARE(fake.calls.last(), "play 002004.mp3");
+        QCOMPARE(recitation.app.verses().requests, QStringList{"get 10"});
+    }
+
     void anotherRangeStopsAndResetsBeforeItsVersesAreRead() {
         Recitation recitation(Content::Fixture);
         FakeAudioPlayer &fake = *recitation.fake;

@@ -1,9 +1,24 @@
 #include "app_config.h"
+#include "features/enterpretations/data/models/range_translation.h"
 #include "features/enterpretations/presentation/widgets/range_text.h"
 
 #include <QTest>
 
 using namespace velarin;
+
+namespace {
+
+RangeTranslation typedTranslation(std::optional<QString> translation,
+                                  std::optional<QString> explanation,
+                                  std::optional<QString> meaning) {
+    RangeTranslation typed;
+    typed.translation = std::move(translation);
+    typed.explanation = std::move(explanation);
+    typed.meaning = std::move(meaning);
+    return typed;
+}
+
+} // namespace
 
 class TestRangeText : public QObject {
     Q_OBJECT
@@ -67,27 +82,38 @@ private slots:
         QCOMPARE(RangeText::sectionText(stored), expected);
     }
 
+    // As a Range hands its translation over, or as a plain object of texts.
     void sections_data() {
         const QVariant absent = QVariant::fromValue(nullptr);
-        QTest::addColumn<QVariantMap>("translation");
+        QTest::addColumn<QVariant>("translation");
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<QStringList>("contents");
         QTest::newRow("all three in reading order")
-            << QVariantMap{{"meaning", "意"}, {"explanation", "注"}, {"translation", "译"}}
+            << QVariant(
+                   QVariantMap{{"meaning", "意"}, {"explanation", "注"}, {"translation", "译"}})
             << QStringList{"【译文】", "【注释】", ""} << QStringList{"译", "注", "意"};
         QTest::newRow("no explanation")
-            << QVariantMap{{"translation", "译"}, {"explanation", absent}, {"meaning", absent}}
+            << QVariant(
+                   QVariantMap{{"translation", "译"}, {"explanation", absent}, {"meaning", absent}})
             << QStringList{"【译文】"} << QStringList{"译"};
         QTest::newRow("only a meaning, untitled")
-            << QVariantMap{{"translation", absent}, {"explanation", absent}, {"meaning", "意"}}
+            << QVariant(
+                   QVariantMap{{"translation", absent}, {"explanation", absent}, {"meaning", "意"}})
             << QStringList{""} << QStringList{"意"};
-        QTest::newRow("an empty text is present")
-            << QVariantMap{{"translation", ""}} << QStringList{"【译文】"} << QStringList{""};
-        QTest::newRow("none") << QVariantMap{} << QStringList{} << QStringList{};
+        QTest::newRow("an empty text is present") << QVariant(QVariantMap{{"translation", ""}})
+                                                  << QStringList{"【译文】"} << QStringList{""};
+        QTest::newRow("none") << QVariant(QVariantMap{}) << QStringList{} << QStringList{};
+        QTest::newRow("a translation, absent and empty texts kept apart")
+            << QVariant::fromValue(typedTranslation(std::nullopt, QString(), QStringLiteral("意")))
+            << QStringList{"【注释】", ""} << QStringList{"", "意"};
+        QTest::newRow("a translation with every text")
+            << QVariant::fromValue(typedTranslation(QStringLiteral("译"), QStringLiteral("注"),
+                                                    QStringLiteral("意")))
+            << QStringList{"【译文】", "【注释】", ""} << QStringList{"译", "注", "意"};
     }
 
     void sections() {
-        QFETCH(QVariantMap, translation);
+        QFETCH(QVariant, translation);
         QFETCH(QStringList, titles);
         QFETCH(QStringList, contents);
         QStringList actualTitles;

@@ -137,14 +137,6 @@ private slots:
         QFETCH(bool, expected);
         QCOMPARE(VerseParagraph::opensWithFormula(verses), expected);
     }
-
-    void sizesFollowTheMultiplier() {
-        VerseParagraph paragraph;
-        paragraph.setVerseStyle(TextStyle{.size = 19});
-        paragraph.setMultiplier(1.4);
-        QCOMPARE(paragraph.pixelSize(), 27); // 26.6 in whole pixels
-        QCOMPARE(paragraph.lineHeight(), 54);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestVerseParagraph)

@@ -44,8 +44,8 @@ TestCase {
 
         first.watch.holder.requestNextRange();
         tryVerify(() => second.watch.state.offset === 1);
-        compare(second.watch.state.ranges.length, 1);
-        compare(first.watch.state.ranges[0].chapterNumber, 2);
+        compare(second.watch.state.rangeCount, 1);
+        compare(first.watch.state.rangeAt(0).chapterNumber, 2);
         compare(requests.chapterPages(2), ["get 2 1 0"]);
 
         destroyAndSettle([first]);
@@ -57,7 +57,7 @@ TestCase {
 
         const reopened = chapterView.createObject(testCase);
         compare(reopened.watch.state.offset, 0);
-        compare(reopened.watch.state.ranges.length, 0);
+        compare(reopened.watch.state.rangeCount, 0);
         reopened.watch.holder.requestNextRange();
         tryVerify(() => reopened.watch.state.offset === 1);
         compare(requests.chapterPages(2), ["get 2 1 0", "get 2 1 0"]);

@@ -51,7 +51,7 @@ TestCase {
         AppProviders.navigation.registerNavigators(contentNavigator, null);
     }
 
-    // The view value of a range as the screens hand it over, read from the shipped content.
+    // A range as the screens hand it over, read from the shipped content.
     function storedRange(rangeId) {
         const watch = createTemporaryObject(rangeWatchComponent, testCase, { rangeId: rangeId });
         tryVerify(() => !watch.state.loading);

@@ -73,7 +73,12 @@ TestCase {
     function test_eachVerseIsFollowedByItsNumber() {
         const panel = panelFor(3);
         const watch = createTemporaryObject(versesComponent, testCase, { rangeId: 3 });
-        const verse12 = watch.state.verses.find(verse => verse.order === 12);
+        tryVerify(() => watch.state.verseCount > 0);
+        let verse12 = null;
+        for (let index = 0; index < watch.state.verseCount; ++index) {
+            if (watch.state.verseAt(index).order === 12)
+                verse12 = watch.state.verseAt(index);
+        }
         const size = Theme.headlineLarge.scaled(AppProviders.fontSize.multiplier);
         const numbered = verse12.content + "</span><span style=\"font-size:" + size + "px\"> \u0661\u0662 </span>";
         verify(paragraphOf(panel).text.indexOf(numbered) >= 0, paragraphOf(panel).text);

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "features/enterpretations/data/models/verse.h"
+#include "themes/text_style.h"
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QtQml/QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace velarin {
+
+class AudioPlayerProvider;
+class ProviderContainer;
+class VersesProvider;
+
+// Everything the verses panel of one range draws, kept in one place: the range's verses (read
+// once, shared with any other view of the range), the verse the recitation player is on, the verse
+// the reader chose, and from them the paragraph as rich text, its plain text and whether the
+// opening formula stands above it. The paragraph is rebuilt here when any of them changes; the
+// panel only binds to it. Its recite button plays the verses already read. Built from QML, the
+// paragraph is first built once every property is set.
+class RangeVerses : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(double rangeId READ rangeId WRITE setRangeId NOTIFY rangeIdChanged)
+    Q_PROPERTY(
+        velarin::TextStyle verseStyle READ verseStyle WRITE setVerseStyle NOTIFY verseStyleChanged)
+    Q_PROPERTY(double multiplier READ multiplier WRITE setMultiplier NOTIFY pixelSizeChanged)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY textColorChanged)
+    Q_PROPERTY(
+        int selectedVerse READ selectedVerse WRITE setSelectedVerse NOTIFY selectedVerseChanged)
+    Q_PROPERTY(int highlightedVerse READ highlightedVerse NOTIFY highlightedVerseChanged)
+    Q_PROPERTY(bool reciting READ reciting NOTIFY recitingChanged)
+    Q_PROPERTY(QList<int> verseNumbers READ verseNumbers NOTIFY versesChanged)
+    Q_PROPERTY(QString html READ html NOTIFY htmlChanged)
+    Q_PROPERTY(QString text READ text NOTIFY versesChanged)
+    Q_PROPERTY(bool showsOpeningFormula READ showsOpeningFormula NOTIFY versesChanged)
+    Q_PROPERTY(int pixelSize READ pixelSize NOTIFY pixelSizeChanged)
+    Q_PROPERTY(int lineHeight READ lineHeight NOTIFY pixelSizeChanged)
+public:
+    // Reads the application's container.
+    explicit RangeVerses(QObject *parent = nullptr);
+    RangeVerses(ProviderContainer &container, QObject *parent = nullptr);
+    ~RangeVerses() override;
+
+    double rangeId() const { return double(m_rangeId); }
+    void setRangeId(double rangeId);
+    TextStyle verseStyle() const { return m_verseStyle; }
+    void setVerseStyle(const TextStyle &style);
+    double multiplier() const { return m_multiplier; }
+    void setMultiplier(double multiplier);
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor &color);
+    int selectedVerse() const { return m_selectedVerse; }
+    void setSelectedVerse(int verse);
+
+    int highlightedVerse() const { return int(m_highlightedVerse); }
+    bool reciting() const { return m_reciting; }
+    const QList<Verse> &verses() const { return m_verses; }
+    QList<int> verseNumbers() const;
+    QString html() const { return m_html; }
+    QString text() const { return m_text; }
+    bool showsOpeningFormula() const { return m_showsOpeningFormula; }
+    int pixelSize() const { return m_verseStyle.scaled(m_multiplier); }
+    // Lines are twice the verse size apart.
+    int lineHeight() const { return 2 * pixelSize(); }
+
+    // Pauses the range while it is being recited, else plays it (restarting its current verse,
+    // or switching the player over to it) with the verses read here. Not awaited.
+    Q_INVOKABLE void toggle();
+
+    void classBegin() override { m_complete = false; }
+    void componentComplete() override;
+
+signals:
+    void rangeIdChanged();
+    void verseStyleChanged();
+    void textColorChanged();
+    void selectedVerseChanged();
+    void highlightedVerseChanged();
+    void recitingChanged();
+    void versesChanged();
+    void htmlChanged();
+    void pixelSizeChanged();
+
+private:
+    void takeVerses();
+    void followPlayer();
+    void rebuildHtml();
+
+    ProviderContainer &m_container;
+    AudioPlayerProvider &m_player;
+    std::shared_ptr<VersesProvider> m_versesHolder;
+    qint64 m_rangeId = 0;
+    QList<Verse> m_verses;
+    TextStyle m_verseStyle;
+    double m_multiplier = 1.0;
+    QColor m_textColor = Qt::black;
+    int m_selectedVerse = 0;
+    qint64 m_highlightedVerse = 0;
+    bool m_reciting = false;
+    QString m_html;
+    QString m_text;
+    bool m_showsOpeningFormula = false;
+    bool m_complete = true;
+};
+
+} // namespace velarin
