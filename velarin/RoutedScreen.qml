@@ -8,7 +8,9 @@ Loader {
 
     required property route route
 
-    sourceComponent: {
+    sourceComponent: componentFor(body.route)
+
+    function componentFor(route) {
         switch (route.screen) {
         case AppRouter.Chapter:
             return chapterScreen;

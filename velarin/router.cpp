@@ -3,7 +3,8 @@
 namespace velarin {
 
 Route AppRouter::route(const QString &name, const QVariant &argument) {
-    Route route{.name = name};
+    Route route;
+    route.name = name;
     if (name == QLatin1String("/")) {
         route.screen = Screen::Chapter;
         route.chapterNumber = 1;
