@@ -4,11 +4,11 @@ import Velarin
 
 // A button that opens a page: its text and the open-in-new icon on a rounded wash of the accent,
 // which deepens while the pointer hovers and presses, ringed while the keyboard is on it. The
-// text wraps, centred, where the button would grow wider than `maxWidth`.
+// text is no wider than `maxWidth` leaves it; a use that may reach that width lets it wrap.
 FocusableButton {
     id: button
 
-    // The text item, for the font and the line height of each use.
+    // The text item, for the font, the line height and the wrapping of each use.
     readonly property alias label: label
     property real maxWidth: Number.POSITIVE_INFINITY
     property real radius: 5
@@ -38,8 +38,6 @@ FocusableButton {
             width: Math.min(implicitWidth, button.maxWidth - button.leftPadding
                             - button.rightPadding - icon.width - parent.spacing)
             text: button.text
-            wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignHCenter
             color: Theme.textColor
         }
 

@@ -55,7 +55,7 @@ Item {
         LinkButton {
             objectName: "chapterButton"
             height: 36
-            maxWidth: parent.width
+            width: Math.min(implicitWidth, parent.width)
             leftPadding: 8
             rightPadding: 8
             text: screen.shownRange ? ChapterLatinNames.buttonText(screen.shownRange.chapter.id) : ""

@@ -59,6 +59,8 @@ Item {
                 focusTint: restTint
                 text: RangeText.subject(card.translation.subject || "")
                 label.objectName: "subject"
+                label.wrapMode: Text.Wrap
+                label.horizontalAlignment: Text.AlignHCenter
                 label.font.pixelSize: Theme.bodyLarge.pixelSize
                 label.font.weight: Font.Medium
                 label.lineHeightMode: Text.FixedHeight
