@@ -174,7 +174,7 @@ double searchFirstCardMs(QQuickWindow &window, NavigationService &navigation,
     const double firstCard = millisecondsSince(clock);
     keepRunning(1500);
     frames.stop();
-    QMetaObject::invokeMethod(navigation.contentNavigator(), "goBack");
+    navigation.goBack();
     keepRunning(1000);
     return firstCard;
 }

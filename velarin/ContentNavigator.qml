@@ -16,6 +16,13 @@ StackView {
     // Whether the page that comes on top, or goes away from the top, is a full-screen dialog.
     // Set before every operation; the transitions read it.
     property bool dialogMotion: false
+    // What the navigation service asks of this navigator.
+    readonly property NavigatorHandle handle: NavigatorHandle {
+        view: navigator
+        onPushRequested: route => navigator.pushRoute(route)
+        onReplaceAllRequested: route => navigator.replaceAllWith(route)
+        onBackRequested: navigator.goBack()
+    }
     readonly property int slideDuration: 200
     readonly property int riseDuration: 300
 
@@ -48,15 +55,13 @@ StackView {
         return route.transition === AppRouter.None ? StackView.Immediate : StackView.PushTransition;
     }
 
-    function pushNamed(name, argument) {
-        const route = AppRouter.generateRoute(name, argument);
+    function pushRoute(route) {
         dialogMotion = isDialog(route);
         push(customScreen, { route: route }, operationFor(route));
     }
 
-    function pushNamedAndRemoveAll(name, argument) {
+    function replaceAllWith(route) {
         closeSheets();
-        const route = AppRouter.generateRoute(name, argument);
         dialogMotion = isDialog(route);
         replace(null, customScreen, { route: route }, operationFor(route));
     }
@@ -154,6 +159,8 @@ StackView {
             easing.type: Easing.OutCubic
         }
     }
+
+    onCurrentItemChanged: handle.pageChanged()
 
     Component.onCompleted: push(customScreen, { route: AppRouter.generateRoute("/", undefined) },
                                 StackView.Immediate)

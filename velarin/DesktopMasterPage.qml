@@ -35,5 +35,6 @@ Rectangle {
         id: rootNavigator
     }
 
-    Component.onCompleted: AppProviders.navigation.registerNavigators(contentNavigator, rootNavigator)
+    Component.onCompleted: AppProviders.navigation.registerNavigators(contentNavigator.handle,
+                                                                          rootNavigator.handle)
 }

@@ -9,6 +9,11 @@ Item {
     id: navigator
 
     property var openPopups: []
+    // What the navigation service asks of this navigator.
+    readonly property NavigatorHandle handle: NavigatorHandle {
+        view: navigator
+        onPopRequested: navigator.pop()
+    }
 
     // Opens `component` (a Popup) over the whole window with `properties`; returns it.
     function open(component, properties) {

@@ -1,46 +1,30 @@
 #include "router.h"
 
 namespace velarin {
-namespace {
 
-QUrl screenUrl(const char *relativePath) {
-    return QUrl(QStringLiteral("qrc:/Velarin/") + QLatin1String(relativePath));
+Route AppRouter::route(const QString &name, const QVariant &argument) {
+    Route route;
+    route.name = name;
+    if (name == QLatin1String("/")) {
+        route.screen = Screen::Chapter;
+        route.chapterNumber = 1;
+    } else if (name == QLatin1String("/chapter")) {
+        route.screen = Screen::Chapter;
+        route.chapterNumber = argument.toInt();
+        route.transition = Transition::None;
+    } else if (name == QLatin1String("/range")) {
+        route.screen = Screen::RangeNavigator;
+        route.rangeId = argument.toLongLong();
+    } else if (name == QLatin1String("/search")) {
+        route.screen = Screen::Search;
+        route.query = argument.toString();
+        route.transition = Transition::FullScreenDialog;
+    }
+    return route;
 }
 
-} // namespace
-
-AppRouter::Route AppRouter::route(const QString &name, const QVariant &argument) {
-    const QUrl chapterScreen =
-        screenUrl("features/enterpretations/presentation/screens/ChapterScreen.qml");
-    if (name == QLatin1String("/"))
-        return {name, chapterScreen, {{QStringLiteral("chapterNumber"), 1}}, Transition::Platform};
-    if (name == QLatin1String("/chapter"))
-        return {name,
-                chapterScreen,
-                {{QStringLiteral("chapterNumber"), argument.toLongLong()}},
-                Transition::None};
-    if (name == QLatin1String("/range"))
-        return {name,
-                screenUrl("features/enterpretations/presentation/screens/RangeNavigatorScreen.qml"),
-                {{QStringLiteral("rangeId"), argument.toLongLong()}},
-                Transition::Platform};
-    if (name == QLatin1String("/search"))
-        return {name,
-                screenUrl("features/enterpretations/presentation/screens/SearchScreen.qml"),
-                {{QStringLiteral("query"), argument.toString()}},
-                Transition::FullScreenDialog};
-    return {name,
-            screenUrl("features/enterpretations/presentation/screens/NoRouteScreen.qml"),
-            {{QStringLiteral("routeName"), name}},
-            Transition::Platform};
-}
-
-QVariantMap AppRouter::generateRoute(const QString &name, const QVariant &argument) const {
-    const Route found = route(name, argument);
-    return {{QStringLiteral("name"), found.name},
-            {QStringLiteral("screen"), found.screen},
-            {QStringLiteral("properties"), found.properties},
-            {QStringLiteral("transition"), int(found.transition)}};
+Route AppRouter::generateRoute(const QString &name, const QVariant &argument) const {
+    return route(name, argument);
 }
 
 } // namespace velarin

@@ -1,19 +1,30 @@
 #pragma once
 
 #include <QObject>
-#include <QUrl>
-#include <QVariantMap>
+#include <QString>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace velarin {
 
-// Turns a route name and its argument into the page the content navigator shows: which screen,
-// with which properties, and how it enters.
+struct Route;
+
+// Turns a route name ("/", "/chapter", "/range", "/search") and its argument into the typed
+// route the content navigator shows: which screen, with which arguments, and how it enters. A
+// name outside the table routes to the screen that says so.
 class AppRouter : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 public:
+    enum class Screen {
+        Chapter,        // one chapter's ranges
+        RangeNavigator, // one range, stepping through its neighbours
+        Search,         // the ranges matching a text
+        NoRoute,        // what a name outside the table shows
+    };
+    Q_ENUM(Screen)
+
     enum class Transition {
         Platform,         // the standard page transition
         None,             // replaces the page at once, both ways
@@ -21,19 +32,34 @@ public:
     };
     Q_ENUM(Transition)
 
-    struct Route {
-        QString name;
-        QUrl screen;
-        QVariantMap properties;
-        Transition transition = Transition::Platform;
-    };
-
     using QObject::QObject;
 
     static Route route(const QString &name, const QVariant &argument);
 
-    // For the navigators: {name, screen, properties, transition}.
-    Q_INVOKABLE QVariantMap generateRoute(const QString &name, const QVariant &argument) const;
+    // The same for the navigators, which start on "/".
+    Q_INVOKABLE velarin::Route generateRoute(const QString &name, const QVariant &argument) const;
+};
+
+// One page of the content navigator. Only the arguments of its screen are set: the chapter
+// number of a chapter, the range id of a range, the text of a search.
+struct Route {
+    Q_GADGET
+    QML_VALUE_TYPE(route)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(velarin::AppRouter::Screen screen MEMBER screen)
+    Q_PROPERTY(velarin::AppRouter::Transition transition MEMBER transition)
+    Q_PROPERTY(int chapterNumber MEMBER chapterNumber)
+    Q_PROPERTY(qint64 rangeId MEMBER rangeId)
+    Q_PROPERTY(QString query MEMBER query)
+public:
+    QString name;
+    AppRouter::Screen screen = AppRouter::Screen::NoRoute;
+    AppRouter::Transition transition = AppRouter::Transition::Platform;
+    int chapterNumber = 0;
+    qint64 rangeId = 0;
+    QString query;
+
+    bool operator==(const Route &other) const = default;
 };
 
 } // namespace velarin

@@ -1,24 +1,43 @@
 #pragma once
 
-#include <QObject>
+#include "core/services/navigator_handle.h"
+
 #include <QStringList>
-#include <QVariant>
 
 namespace velarin::testing {
 
 // Stands in for a QML navigator: records what it was asked to do, as "push /range 12",
-// "replace /chapter 2" and "pop".
-class RecordingNavigator : public QObject {
+// "replace /chapter 2", "back" and "pop", each route with the argument its screen takes.
+class RecordingNavigator : public NavigatorHandle {
     Q_OBJECT
 public:
     QStringList calls;
-    Q_INVOKABLE void pushNamed(const QVariant &route, const QVariant &argument) {
-        calls << QStringLiteral("push %1 %2").arg(route.toString(), argument.toString());
+
+    RecordingNavigator() {
+        connect(this, &NavigatorHandle::pushRequested, this,
+                [this](const Route &route) { calls << QStringLiteral("push ") + describe(route); });
+        connect(this, &NavigatorHandle::replaceAllRequested, this, [this](const Route &route) {
+            calls << QStringLiteral("replace ") + describe(route);
+        });
+        connect(this, &NavigatorHandle::backRequested, this,
+                [this] { calls << QStringLiteral("back"); });
+        connect(this, &NavigatorHandle::popRequested, this,
+                [this] { calls << QStringLiteral("pop"); });
     }
-    Q_INVOKABLE void pushNamedAndRemoveAll(const QVariant &route, const QVariant &argument) {
-        calls << QStringLiteral("replace %1 %2").arg(route.toString(), argument.toString());
+
+    static QString describe(const Route &route) {
+        switch (route.screen) {
+        case AppRouter::Screen::Chapter:
+            return route.name + QLatin1Char(' ') + QString::number(route.chapterNumber);
+        case AppRouter::Screen::RangeNavigator:
+            return route.name + QLatin1Char(' ') + QString::number(route.rangeId);
+        case AppRouter::Screen::Search:
+            return route.name + QLatin1Char(' ') + route.query;
+        case AppRouter::Screen::NoRoute:
+            break;
+        }
+        return route.name;
     }
-    Q_INVOKABLE void pop() { calls << QStringLiteral("pop"); }
 };
 
 } // namespace velarin::testing

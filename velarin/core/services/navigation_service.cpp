@@ -1,7 +1,6 @@
 #include "navigation_service.h"
 
 #include <QDebug>
-#include <QMetaObject>
 
 namespace velarin {
 
@@ -9,13 +8,14 @@ const ServiceProvider<NavigationService> navigationServiceProvider{
     "navigationServiceProvider",
     [](ProviderContainer &) { return std::make_unique<NavigationService>(); }};
 
-void NavigationService::registerNavigators(QObject *contentNavigator, QObject *rootNavigator) {
+void NavigationService::registerNavigators(NavigatorHandle *contentNavigator,
+                                           NavigatorHandle *rootNavigator) {
     if (m_contentNavigator)
         disconnect(m_contentNavigator, nullptr, this, nullptr);
     notePageChange();
-    if (contentNavigator &&
-        contentNavigator->metaObject()->indexOfSignal("currentItemChanged()") >= 0)
-        connect(contentNavigator, SIGNAL(currentItemChanged()), this, SLOT(notePageChange()));
+    if (contentNavigator)
+        connect(contentNavigator, &NavigatorHandle::pageChanged, this,
+                &NavigationService::notePageChange);
     m_contentNavigator = contentNavigator;
     m_rootNavigator = rootNavigator;
     emit navigatorsChanged();
@@ -23,35 +23,30 @@ void NavigationService::registerNavigators(QObject *contentNavigator, QObject *r
 
 void NavigationService::pushNamed(const QString &route, const QVariant &argument) {
     notePageChange();
-    call(m_contentNavigator, "pushNamed", {route, argument});
+    if (NavigatorHandle *navigator = reachable(m_contentNavigator, "pushNamed"))
+        emit navigator->pushRequested(AppRouter::route(route, argument));
 }
 
 void NavigationService::pushNamedAndRemoveAll(const QString &route, const QVariant &argument) {
     notePageChange();
-    call(m_contentNavigator, "pushNamedAndRemoveAll", {route, argument});
+    if (NavigatorHandle *navigator = reachable(m_contentNavigator, "pushNamedAndRemoveAll"))
+        emit navigator->replaceAllRequested(AppRouter::route(route, argument));
+}
+
+void NavigationService::goBack() {
+    if (NavigatorHandle *navigator = reachable(m_contentNavigator, "goBack"))
+        emit navigator->backRequested();
 }
 
 void NavigationService::popBottomSheet() {
-    call(m_rootNavigator, "pop", {});
+    if (NavigatorHandle *navigator = reachable(m_rootNavigator, "pop"))
+        emit navigator->popRequested();
 }
 
-void NavigationService::call(QObject *navigator, const char *method,
-                             const QVariantList &arguments) {
-    if (!navigator) {
-        qWarning() << "No navigator registered for" << method;
-        return;
-    }
-    bool invoked = false;
-    switch (arguments.size()) {
-    case 0:
-        invoked = QMetaObject::invokeMethod(navigator, method);
-        break;
-    default:
-        invoked = QMetaObject::invokeMethod(navigator, method, Q_ARG(QVariant, arguments[0]),
-                                            Q_ARG(QVariant, arguments[1]));
-    }
-    if (!invoked)
-        qWarning() << "Navigator cannot" << method;
+NavigatorHandle *NavigationService::reachable(NavigatorHandle *navigator, const char *request) {
+    if (!navigator)
+        qWarning() << "No navigator registered for" << request;
+    return navigator;
 }
 
 } // namespace velarin

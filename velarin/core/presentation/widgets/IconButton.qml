@@ -34,11 +34,9 @@ FocusableButton {
         border.color: Theme.accent
     }
 
-    contentItem: Text {
-        text: button.iconName
-        font.family: Theme.iconFamily
-        Accessible.ignored: true // a ligature icon: the button carries the name
-        font.pixelSize: Math.round(button.iconSize)
+    contentItem: MaterialIcon {
+        name: button.iconName
+        size: button.iconSize
         color: button.color
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

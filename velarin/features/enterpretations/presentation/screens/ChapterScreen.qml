@@ -77,28 +77,24 @@ Item {
             Item { width: 1; height: 20 }
         ]
 
-        footer: Row {
+        footer: StepArrows {
             objectName: "chapterArrows"
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 50
             visible: watch.state.isEnd
-
-            IconButton {
+            previousButton {
                 objectName: "previousChapterButton"
-                iconName: "arrow_back"
                 tooltip: AppProviders.localization.text("Previous_chapter")
                 enabled: screen.chapterNumber >= 2
-                onClicked: AppProviders.navigation.pushNamedAndRemoveAll(
-                               "/chapter", screen.chapterNumber - 1)
             }
-            IconButton {
+            nextButton {
                 objectName: "nextChapterButton"
-                iconName: "arrow_forward"
                 tooltip: AppProviders.localization.text("Next_chapter")
                 enabled: screen.chapterNumber <= screen.lastChapter - 1
-                onClicked: AppProviders.navigation.pushNamedAndRemoveAll(
-                               "/chapter", screen.chapterNumber + 1)
             }
+            onPreviousClicked: AppProviders.navigation.pushNamedAndRemoveAll(
+                                   "/chapter", screen.chapterNumber - 1)
+            onNextClicked: AppProviders.navigation.pushNamedAndRemoveAll(
+                               "/chapter", screen.chapterNumber + 1)
         }
     }
 }

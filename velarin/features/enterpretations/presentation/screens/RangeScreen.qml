@@ -53,44 +53,16 @@ Item {
         }
         Item { width: 1; height: 20 }
 
-        FocusableButton {
-            id: chapterButton
+        LinkButton {
             objectName: "chapterButton"
             height: 36
             width: Math.min(implicitWidth, parent.width)
             leftPadding: 8
             rightPadding: 8
-            Accessible.name: chapterLabel.text
+            text: watch.state.hasRange ? ChapterLatinNames.buttonText(screen.shownRange.chapter.id) : ""
+            label.objectName: "chapterButtonText"
+            label.font.pixelSize: Theme.titleSmall.pixelSize
             onClicked: AppProviders.navigation.pushNamed("/chapter", screen.shownRange.chapter.id)
-
-            background: Rectangle {
-                radius: 5
-                color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b,
-                               chapterButton.down ? 0.2 : 0.1)
-                visible: chapterButton.hovered || chapterButton.down || chapterButton.visualFocus
-                border.width: chapterButton.visualFocus ? 2 : 0
-                border.color: Theme.accent
-            }
-            contentItem: Row {
-                spacing: 6
-                Text {
-                    id: chapterLabel
-                    objectName: "chapterButtonText"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: watch.state.hasRange
-                          ? ChapterLatinNames.buttonText(screen.shownRange.chapter.id) : ""
-                    color: Theme.textColor
-                    font.pixelSize: Theme.titleSmall.pixelSize
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "open_in_new"
-                    color: Theme.accent
-                    font.family: Theme.iconFamily
-                    Accessible.ignored: true
-                    font.pixelSize: 22
-                }
-            }
         }
         Item { width: 1; height: 20 }
 
@@ -101,26 +73,22 @@ Item {
         }
         Item { width: 1; height: 16 }
 
-        Row {
+        StepArrows {
             objectName: "rangeArrows"
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 50
             visible: watch.state.hasChapterRanges
-
-            IconButton {
+            previousButton {
                 objectName: "previousRangeButton"
-                iconName: "arrow_back"
                 tooltip: AppProviders.localization.text("Previous_range")
                 enabled: watch.state.hasChapterRanges && watch.holder.hasPrevRange()
-                onClicked: screen.rangeChanged(watch.holder.prevRangeId())
             }
-            IconButton {
+            nextButton {
                 objectName: "nextRangeButton"
-                iconName: "arrow_forward"
                 tooltip: AppProviders.localization.text("Next_range")
                 enabled: watch.state.hasChapterRanges && watch.holder.hasNextRange()
-                onClicked: screen.rangeChanged(watch.holder.nextRangeId())
             }
+            onPreviousClicked: screen.rangeChanged(watch.holder.prevRangeId())
+            onNextClicked: screen.rangeChanged(watch.holder.nextRangeId())
         }
     }
 }

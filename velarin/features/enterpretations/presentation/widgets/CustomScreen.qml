@@ -7,8 +7,8 @@ import Velarin
 Page {
     id: screen
 
-    // What the router made of the route: {name, screen, properties, transition}.
-    required property var route
+    // What the router made of the route: the screen, its arguments and how it enters.
+    required property route route
     readonly property Item child: body.item
     readonly property alias appBar: appBar
 
@@ -26,9 +26,9 @@ Page {
         onBackRequested: screen.StackView.view.goBack()
     }
 
-    Loader {
+    RoutedScreen {
         id: body
         anchors.fill: parent
-        Component.onCompleted: setSource(screen.route.screen, screen.route.properties)
+        route: screen.route
     }
 }

@@ -38,32 +38,19 @@ Popup {
         }
     }
 
-    // Rounded at the top only: the square strip covers the bottom corners.
-    background: Rectangle {
+    background: SheetFrame {
         radius: InfoSheetLayout.cornerRadius
         color: "white"
-
-        Rectangle {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: InfoSheetLayout.cornerRadius
-            color: parent.color
-        }
     }
 
     contentItem: Item {
-        Rectangle {
+        SheetFrame {
             id: header
             objectName: "infoHeader"
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: InfoSheetLayout.headerHeight
             radius: InfoSheetLayout.cornerRadius
             color: "#EBEBEB"
-
-            Rectangle {
-                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                height: InfoSheetLayout.cornerRadius
-                color: parent.color
-            }
 
             Text {
                 objectName: "infoTitle"

@@ -72,13 +72,10 @@ IconButton {
                         width: item.modelData.image !== "" ? 25 : Theme.iconSize
                         height: parent.height
 
-                        Text {
+                        MaterialIcon {
                             anchors.centerIn: parent
                             visible: item.modelData.icon !== ""
-                            text: item.modelData.icon
-                            font.family: Theme.iconFamily
-                            Accessible.ignored: true
-                            font.pixelSize: Math.round(Theme.iconSize)
+                            name: item.modelData.icon
                             color: Theme.textColor
                         }
 

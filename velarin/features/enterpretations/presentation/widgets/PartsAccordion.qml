@@ -46,14 +46,13 @@ Column {
                 font { family: Theme.defaultFamily; pixelSize: Theme.titleMedium.pixelSize; weight: Font.Medium }
             }
 
-            Text {
+            MaterialIcon {
                 id: arrow
                 anchors { right: parent.right; rightMargin: 8 + 16; verticalCenter: parent.verticalCenter }
-                text: "expand_more"
+                name: "expand_more"
+                size: 24
                 color: Qt.rgba(0, 0, 0, 0.54)
                 rotation: accordion.expanded ? 180 : 0
-                font { family: Theme.iconFamily; pixelSize: 24 }
-                Accessible.ignored: true
 
                 Behavior on rotation {
                     NumberAnimation { duration: 200 }

@@ -43,58 +43,28 @@ Item {
 
             Item { width: 1; height: 10 }
 
-            FocusableButton {
-                id: subjectButton
+            LinkButton {
                 objectName: "subjectButton"
-
-                readonly property real maxWidth: Math.min(310, body.width)
-
                 anchors.horizontalCenter: parent.horizontalCenter
+                maxWidth: Math.min(310, body.width)
                 implicitHeight: Math.max(Theme.buttonMinHeight,
                                          contentItem.implicitHeight + topPadding + bottomPadding)
                 padding: 8
                 leftPadding: 16
                 rightPadding: 16
-                Accessible.name: subjectText.text
-
-                background: Rectangle {
-                    readonly property real tint: subjectButton.down ? 0.24 : subjectButton.hovered ? 0.16 : 0.08
-                    radius: 15
-                    color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, tint)
-                    border.width: subjectButton.visualFocus ? 2 : 0
-                    border.color: Theme.accent
-                }
-
-                contentItem: Row {
-                    spacing: 6
-
-                    Text {
-                        id: subjectText
-                        objectName: "subject"
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(implicitWidth, subjectButton.maxWidth - subjectButton.leftPadding
-                                        - subjectButton.rightPadding - openIcon.width - parent.spacing)
-                        text: RangeText.subject(card.translation.subject || "")
-                        wrapMode: Text.Wrap
-                        horizontalAlignment: Text.AlignHCenter
-                        color: Theme.textColor
-                        font.pixelSize: Theme.bodyLarge.pixelSize
-                        font.weight: Font.Medium
-                        lineHeightMode: Text.FixedHeight
-                        lineHeight: Math.round(1.2 * Theme.bodyLarge.pixelSize)
-                    }
-
-                    Text {
-                        id: openIcon
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "open_in_new"
-                        font.family: Theme.iconFamily
-                        Accessible.ignored: true
-                        font.pixelSize: 22
-                        color: Theme.accent
-                    }
-                }
-
+                radius: 15
+                restTint: 0.08
+                hoverTint: 0.16
+                pressTint: 0.24
+                focusTint: restTint
+                text: RangeText.subject(card.translation.subject || "")
+                label.objectName: "subject"
+                label.wrapMode: Text.Wrap
+                label.horizontalAlignment: Text.AlignHCenter
+                label.font.pixelSize: Theme.bodyLarge.pixelSize
+                label.font.weight: Font.Medium
+                label.lineHeightMode: Text.FixedHeight
+                label.lineHeight: Math.round(1.2 * Theme.bodyLarge.pixelSize)
                 onClicked: AppProviders.navigation.pushNamed("/range", card.range.id)
             }
 

@@ -43,35 +43,6 @@ Popup {
         }
     }
 
-    // The look the three fields share: a label that rests in the empty field and floats above
-    // it otherwise, and an underline that thickens and turns blue with the focus.
-    component FieldBackground: Item {
-        id: frame
-
-        required property Item control
-        required property string label
-        readonly property bool floating: control.activeFocus || control.text !== ""
-
-        Text {
-            objectName: "label"
-            text: frame.label
-            color: frame.control.activeFocus ? "#1E88E5" : Theme.textColor
-            font.pixelSize: Theme.bodyMedium.pixelSize
-            transformOrigin: Item.TopLeft
-            y: frame.floating ? 4 : frame.control.topPadding
-            scale: frame.floating ? 0.75 : 1
-
-            Behavior on y { NumberAnimation { duration: 150 } }
-            Behavior on scale { NumberAnimation { duration: 150 } }
-        }
-
-        Rectangle {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: frame.control.activeFocus ? 2 : 1
-            color: frame.control.activeFocus ? "#1E88E5" : Qt.rgba(0, 0, 0, 0.42)
-        }
-    }
-
     // Enters with a fade from transparent and a slide down from half its height above. The slide
     // follows the entry's progress, so that once in place a field stays there whatever its
     // height becomes.
@@ -109,33 +80,6 @@ Popup {
             if (enabled)
                 clicked();
         }
-    }
-
-    // One line high, whatever script is typed: a Chinese or Arabic name, drawn in a fallback
-    // font with a taller line, does not push the fields below it down.
-    component SingleLineField: TextField {
-        id: input
-
-        property string label
-
-        width: parent.width
-        height: topPadding + bottomPadding + tallestLine.implicitHeight
-        leftPadding: 0
-        rightPadding: 0
-        topPadding: 28
-        bottomPadding: 20
-
-        Text {
-            id: tallestLine
-            visible: false
-            text: "Ag阿أ"
-            font: input.font
-        }
-        color: "black"
-        font.pixelSize: Theme.bodySmall.pixelSize
-        selectByMouse: true
-        Accessible.name: label
-        background: FieldBackground { control: input; label: input.label }
     }
 
     contentItem: Flickable {
@@ -207,7 +151,7 @@ Popup {
             Item { width: 1; height: 15 }
 
             EnteringField {
-                SingleLineField {
+                UnderlinedTextField {
                     id: nameField
                     objectName: "nameField"
                     label: AppProviders.localization.text("Name")
@@ -217,7 +161,7 @@ Popup {
             Item { width: 1; height: 15 }
 
             EnteringField {
-                SingleLineField {
+                UnderlinedTextField {
                     id: emailField
                     objectName: "emailField"
                     label: AppProviders.localization.text("Email")
@@ -228,25 +172,10 @@ Popup {
             Item { width: 1; height: 15 }
 
             EnteringField {
-                TextArea {
+                UnderlinedTextArea {
                     id: noteField
                     objectName: "noteField"
-
-                    readonly property string label: AppProviders.localization.text("Note")
-                    readonly property int lineHeight: Math.round(1.4 * Theme.bodySmall.pixelSize)
-
-                    width: parent.width
-                    height: Math.max(implicitHeight, topPadding + bottomPadding + 3 * lineHeight)
-                    leftPadding: 0
-                    rightPadding: 0
-                    topPadding: 28
-                    bottomPadding: 20
-                    wrapMode: TextEdit.Wrap
-                    color: "black"
-                    font.pixelSize: Theme.bodySmall.pixelSize
-                    selectByMouse: true
-                    Accessible.name: label
-                    background: FieldBackground { control: noteField; label: noteField.label }
+                    label: AppProviders.localization.text("Note")
                 }
             }
 

@@ -187,11 +187,9 @@ Column {
             border.color: Theme.readingTextColor
         }
 
-        contentItem: Text {
-            text: reciteButton.iconName
-            font.family: Theme.iconFamily
-            Accessible.ignored: true
-            font.pixelSize: 22
+        contentItem: MaterialIcon {
+            name: reciteButton.iconName
+            size: 22
             color: "white"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

@@ -166,7 +166,7 @@ TestCase {
         verify(!accordion.expanded);
         tryVerify(() => navigator().currentItem.route.name === "/range");
         compare(navigator().depth, 1);
-        return navigator().currentItem.route.properties.rangeId;
+        return navigator().currentItem.route.rangeId;
     }
 
     function expectRangeHolds(rangeId, chapterNumber, verse) {

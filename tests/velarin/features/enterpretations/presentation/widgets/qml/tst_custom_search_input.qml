@@ -11,12 +11,11 @@ TestCase {
     visible: true
 
     // Stands in for the content navigator: records the pages asked for.
-    QtObject {
+    NavigatorHandle {
         id: navigator
         property var pushed: []
-        function pushNamed(name, argument) { pushed = pushed.concat([name + " " + argument]); }
-        function pushNamedAndRemoveAll(name, argument) { pushed = pushed.concat(["only " + name]); }
-        function pop() {}
+        onPushRequested: route => pushed = pushed.concat([route.name + " " + route.rangeId])
+        onReplaceAllRequested: route => pushed = pushed.concat(["only " + route.name])
     }
 
     Component {

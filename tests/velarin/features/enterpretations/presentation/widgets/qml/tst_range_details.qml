@@ -30,15 +30,11 @@ TestCase {
     }
 
     // Stands in for the content navigator: records the routes pushed on it.
-    QtObject {
+    NavigatorHandle {
         id: contentNavigator
         property var pushed: []
-        function pushNamed(name, argument) {
-            pushed = pushed.concat([name + " " + argument]);
-        }
-        function pushNamedAndRemoveAll(name, argument) {
-            pushNamed(name, argument);
-        }
+        onPushRequested: route => pushed = pushed.concat([route.name + " " + route.rangeId])
+        onReplaceAllRequested: route => pushed = pushed.concat(["only " + route.name])
     }
 
     SignalSpy {

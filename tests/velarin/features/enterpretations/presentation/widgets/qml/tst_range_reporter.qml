@@ -35,7 +35,7 @@ TestCase {
     property var card: null
 
     function initTestCase() {
-        AppProviders.navigation.registerNavigators(null, rootNavigator);
+        AppProviders.navigation.registerNavigators(null, rootNavigator.handle);
         const watch = createTemporaryObject(rangeWatchComponent, testCase, { rangeId: 2 });
         tryVerify(() => !watch.state.loading);
         card = cardComponent.createObject(testCase, { range: watch.state.range });

@@ -1,0 +1,53 @@
+import QtQuick
+import Velarin
+
+// The screen a route names, made with the route's arguments. Each screen is a compiled
+// component: a screen type renamed or moved fails as soon as this file loads.
+Loader {
+    id: body
+
+    required property route route
+
+    sourceComponent: componentFor(body.route)
+
+    function componentFor(route) {
+        switch (route.screen) {
+        case AppRouter.Chapter:
+            return chapterScreen;
+        case AppRouter.RangeNavigator:
+            return rangeNavigatorScreen;
+        case AppRouter.Search:
+            return searchScreen;
+        default:
+            return noRouteScreen;
+        }
+    }
+
+    Component {
+        id: chapterScreen
+        ChapterScreen {
+            chapterNumber: body.route.chapterNumber
+        }
+    }
+
+    Component {
+        id: rangeNavigatorScreen
+        RangeNavigatorScreen {
+            rangeId: body.route.rangeId
+        }
+    }
+
+    Component {
+        id: searchScreen
+        SearchScreen {
+            query: body.route.query
+        }
+    }
+
+    Component {
+        id: noRouteScreen
+        NoRouteScreen {
+            routeName: body.route.name
+        }
+    }
+}
