@@ -7,7 +7,7 @@ import Velarin
 Rectangle {
     id: input
 
-    // The view map of the Chapter the input jumps within: {id, versesCount, ...}.
+    // The chapter the input jumps within (a Chapter value: id, versesCount, ...).
     property var chapter
     readonly property alias text: field.text
 
