@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds the reader with its tests and runs every test through CTest, then builds the tests again
-# with AddressSanitizer and UndefinedBehaviorSanitizer and runs the C++ and QML tests under them.
+# Builds the reader with its tests and runs every test through CTest; while the end-to-end
+# scenarios run, builds the tests again with AddressSanitizer and UndefinedBehaviorSanitizer, then
+# runs the C++ and QML tests under them.
 # Every outside address points at a closed port on loopback, so no test run ever reaches a real
 # host.
 set -eu
@@ -21,7 +22,7 @@ configure() { # build directory, extra CMake arguments...
 
 configure build-tests -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-tests
-ctest --test-dir build-tests --output-on-failure --timeout 300 -j2
+ctest --test-dir build-tests --output-on-failure --timeout 300 -j2 -LE e2e
 
 # The real-audio and end-to-end tests stay in the build above: GStreamer and the X server's
 # libraries are not built with the sanitizers and only add noise under them. Line tables are
@@ -29,7 +30,16 @@ ctest --test-dir build-tests --output-on-failure --timeout 300 -j2
 # several gigabytes of disk.
 configure build-sanitizers -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG='-O1 -g1' \
     -DVELARIN_SANITIZERS=address,undefined -DVELARIN_BUILD_BENCHMARKS=OFF
-cmake --build build-sanitizers
+# The end-to-end scenarios spend most of their time waiting on a window, so the sanitizer build
+# runs meanwhile, at the lowest priority so that it never slows the window down.
+nice -n 19 cmake --build build-sanitizers >build-sanitizers/build.log 2>&1 &
+sanitizer_build=$!
+trap 'kill "$sanitizer_build" 2>/dev/null || true' EXIT
+ctest --test-dir build-tests --output-on-failure --timeout 300 -L e2e
+if ! wait "$sanitizer_build"; then
+    cat build-sanitizers/build.log
+    exit 1
+fi
 ASAN_OPTIONS=detect_leaks=0:strict_init_order=1:detect_stack_use_after_return=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitizers --output-on-failure --timeout 600 -j2 -LE 'e2e|real_audio'
