@@ -3,23 +3,13 @@
 #include "support/dispose_while_held.h"
 #include "support/log_capture.h"
 #include "support/recorded_app.h"
+#include "support/verse_orders.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace velarin;
 using namespace velarin::testing;
-
-namespace {
-
-QList<qint64> ordersOf(const QList<Verse> &verses) {
-    QList<qint64> orders;
-    for (const Verse &verse : verses)
-        orders << verse.order;
-    return orders;
-}
-
-} // namespace
 
 class TestVersesProvider : public QObject {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "features/enterpretations/presentation/widgets/verse_paragraph.h"
 #include "support/fake_audio_player.h"
 #include "support/recorded_app.h"
+#include "support/verse_orders.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -37,13 +38,6 @@ struct Panels {
     RecordedApp app;
     FakeAudioPlayer *fake; // owned by the player
 };
-
-QList<qint64> ordersOf(const QList<Verse> &verses) {
-    QList<qint64> orders;
-    for (const Verse &verse : verses)
-        orders << verse.order;
-    return orders;
-}
 
 } // namespace
 
