@@ -8,6 +8,8 @@ Rectangle {
 
     property string title
     property string content
+    // The reading size the text is laid out for.
+    property real multiplier: AppProviders.fontSize.multiplier
 
     readonly property real padding: 8
 
@@ -63,7 +65,7 @@ Rectangle {
         Text {
             objectName: "content"
 
-            readonly property int pixelSize: Theme.bodyLarge.scaled(AppProviders.fontSize.multiplier)
+            readonly property int pixelSize: Theme.bodyLarge.scaled(section.multiplier)
 
             width: parent.width
             // Qt leaves part of the last fixed-height line out of a rich text's implicit height.

@@ -7,7 +7,8 @@ import Velarin
 // come, then the `footer` items. Whenever the reader is within 600 px of the end it signals
 // `moreWanted`; a change of the list's or the view's height checks too, so a list too short to
 // scroll still reaches its end. Nothing is wanted once `isEnd` is true. A new reading size or
-// width keeps the row at the top of the view in place.
+// width keeps the row at the top of the view in place; a new reading size reaches the cards in
+// view first.
 Flickable {
     id: list
 
@@ -54,6 +55,7 @@ Flickable {
     }
 
     PlaceKeeper {
+        id: placeKeeper
         flickable: list
         focusKeeper: focusKeeper
         rows: function() {
@@ -61,6 +63,13 @@ Flickable {
                     .concat(Array.from(cards.children).filter(child => child !== repeater),
                             [moreLoading], Array.from(footerItems.children));
         }
+    }
+
+    ReadingSizeFollower {
+        id: sizeFollower
+        flickable: list
+        cards: cards
+        placeKeeper: placeKeeper
     }
 
     // Once per pass of the event loop, after the change has settled.
@@ -93,6 +102,7 @@ Flickable {
                     source: list.holder
                 }
                 delegate: list.rangeCard
+                onItemAdded: (index, item) => sizeFollower.adopt(item)
             }
         }
 

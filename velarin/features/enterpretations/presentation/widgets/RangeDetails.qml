@@ -10,6 +10,9 @@ Item {
     id: card
 
     property var range
+    // The reading size the card is laid out for: a list holds it back while the card is out of
+    // view, so that a new size lays out only what the reader sees.
+    property real multiplier: AppProviders.fontSize.multiplier
     readonly property var translation: range && range.translation ? range.translation : ({})
     readonly property real padding: 10
 
@@ -74,6 +77,7 @@ Item {
                 objectName: "versesPanel"
                 width: body.width
                 rangeId: card.range ? card.range.id : 0
+                multiplier: card.multiplier
             }
 
             Item { width: 1; height: 20 }
@@ -90,6 +94,7 @@ Item {
                         width: parent.width
                         title: modelData.title
                         content: modelData.content
+                        multiplier: card.multiplier
                     }
 
                     Item { width: 1; height: 8 }

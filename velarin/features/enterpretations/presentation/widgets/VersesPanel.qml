@@ -9,6 +9,8 @@ Column {
     id: panel
 
     property int rangeId
+    // The reading size the verses are laid out for.
+    property real multiplier: AppProviders.fontSize.multiplier
     readonly property alias rangeVerses: paragraph
 
     spacing: 10
@@ -17,7 +19,7 @@ Column {
         id: paragraph
         rangeId: panel.rangeId
         verseStyle: Theme.headlineLarge
-        multiplier: AppProviders.fontSize.multiplier
+        multiplier: panel.multiplier
         textColor: Theme.readingTextColor
     }
 

@@ -299,10 +299,38 @@ TestCase {
 
         AppProviders.fontSize.chooseIndex(data.sizeIndex);
         screen.width = data.width;
+        // Cards out of view take a new size after the ones in view.
+        tryVerify(() => cardsOf(screen).every(
+                      each => each.multiplier === AppProviders.fontSize.multiplier));
         waitForRendering(screen);
         wait(50);
 
         fuzzyCompare(shareAbove(list, card), share, 0.01);
+    }
+
+    // A new reading size is laid out in view first: the other cards follow one at a time, and a
+    // card scrolled into view before its turn takes the size at once.
+    function test_aNewReadingSizeReachesTheCardsInViewFirst() {
+        const screen = createTemporaryObject(chapterScreen, testCase, { chapterNumber: 2 });
+        const list = screen.list;
+        tryVerify(() => screen.started && list.visible);
+        tryVerify(() => {
+            list.contentY = Math.max(0, list.contentHeight - list.height);
+            return cardsOf(screen).length >= 4;
+        }, 10000);
+        waitForSettledList(list);
+        const cards = cardsOf(screen);
+        list.contentY = cards[2].mapToItem(list.contentItem, 0, 0).y;
+        const before = AppProviders.fontSize.multiplier;
+
+        AppProviders.fontSize.chooseIndex(4);
+        const after = AppProviders.fontSize.multiplier;
+        compare(cards[2].multiplier, after, "in view");
+        compare(cards[0].multiplier, before, "far above the view");
+        list.contentY = cards[0].mapToItem(list.contentItem, 0, 0).y;
+        compare(cards[0].multiplier, after, "scrolled into view");
+
+        tryVerify(() => cardsOf(screen).every(each => each.multiplier === after));
     }
 
     function test_goToVerseFromTheChapterOpensTheRangePage() {
