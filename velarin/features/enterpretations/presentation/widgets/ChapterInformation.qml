@@ -8,7 +8,9 @@ Item {
 
     // A ChapterIntroduction, or an object with its title and content.
     property var introduction
-    readonly property int contentPixelSize: Theme.bodyLarge.scaled(AppProviders.fontSize.multiplier)
+    // The reading size the text is laid out for.
+    property real multiplier: AppProviders.fontSize.multiplier
+    readonly property int contentPixelSize: Theme.bodyLarge.scaled(multiplier)
     readonly property int padding: 20
 
     implicitHeight: 16 + box.height

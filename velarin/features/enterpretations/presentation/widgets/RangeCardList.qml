@@ -68,7 +68,6 @@ Flickable {
     ReadingSizeFollower {
         id: sizeFollower
         flickable: list
-        cards: cards
         placeKeeper: placeKeeper
     }
 

@@ -308,7 +308,7 @@ TestCase {
         fuzzyCompare(shareAbove(list, card), share, 0.01);
     }
 
-    // A new reading size is laid out in view first: the other cards follow one at a time, and a
+    // A new reading size is laid out in view first: the other rows follow one at a time, and a
     // card scrolled into view before its turn takes the size at once.
     function test_aNewReadingSizeReachesTheCardsInViewFirst() {
         const screen = createTemporaryObject(chapterScreen, testCase, { chapterNumber: 2 });
@@ -327,10 +327,13 @@ TestCase {
         const after = AppProviders.fontSize.multiplier;
         compare(cards[2].multiplier, after, "in view");
         compare(cards[0].multiplier, before, "far above the view");
+        const introduction = findChild(screen, "informationBox").parent;
+        compare(introduction.multiplier, before, "the introduction, far above the view");
         list.contentY = cards[0].mapToItem(list.contentItem, 0, 0).y;
         compare(cards[0].multiplier, after, "scrolled into view");
 
         tryVerify(() => cardsOf(screen).every(each => each.multiplier === after));
+        tryCompare(introduction, "multiplier", after);
     }
 
     function test_goToVerseFromTheChapterOpensTheRangePage() {
