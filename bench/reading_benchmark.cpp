@@ -64,6 +64,13 @@ double residentMiB() {
     return -1;
 }
 
+// One pass of the event loop as the application's own loop runs it: objects handed to
+// deleteLater (a page the navigator let go of) are deleted too, which processEvents leaves out.
+void runEventLoopOnce() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 double millisecondsSince(const QElapsedTimer &clock) {
     return double(clock.nsecsElapsed()) / 1e6;
 }
@@ -75,14 +82,14 @@ void waitUntilPainted(QQuickWindow &window, const std::function<bool()> &done) {
     while (!done()) {
         if (patience.elapsed() > patienceMs)
             qFatal("timed out waiting for the screen");
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        runEventLoopOnce();
     }
     bool swapped = false;
     const auto connection =
         QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
     window.update();
     while (!swapped)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        runEventLoopOnce();
     QObject::disconnect(connection);
 }
 
@@ -159,7 +166,7 @@ void keepRunning(int milliseconds) {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        runEventLoopOnce();
 }
 
 // From submitting `query` to its count and first card painted; the frames go on being recorded
