@@ -1,41 +1,12 @@
 #include "key_value_store.h"
 
+#include "core/utils/json_file.h"
+
 #include <QDebug>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace velarin {
-namespace {
-
-enum class ReadOutcome { Missing, Empty, Decoded, Damaged };
-
-ReadOutcome readJsonObject(const QString &path, QJsonObject &into) {
-    QFile file(path);
-    if (!file.exists())
-        return ReadOutcome::Missing;
-    if (!file.open(QIODevice::ReadOnly))
-        return ReadOutcome::Damaged;
-    const QByteArray bytes = file.readAll();
-    if (bytes.trimmed().isEmpty())
-        return ReadOutcome::Empty;
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return ReadOutcome::Damaged;
-    into = document.object();
-    return ReadOutcome::Decoded;
-}
-
-bool writeAtomically(const QString &path, const QByteArray &bytes) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
-} // namespace
 
 KeyValueStore::KeyValueStore(QString filePath, QObject *parent)
     : QObject(parent), m_filePath(std::move(filePath)) {}
@@ -46,10 +17,10 @@ KeyValueStore::~KeyValueStore() {
 
 void KeyValueStore::load() {
     m_values = {};
-    if (readJsonObject(m_filePath, m_values) != ReadOutcome::Damaged)
+    if (readJsonObject(m_filePath, m_values) != JsonFileState::Damaged)
         return;
     qWarning() << "Settings file does not decode, using its backup:" << m_filePath;
-    if (readJsonObject(backupPath(), m_values) != ReadOutcome::Decoded)
+    if (readJsonObject(backupPath(), m_values) != JsonFileState::Decoded)
         m_values = {};
 }
 
@@ -78,10 +49,10 @@ void KeyValueStore::flush() {
     if (!m_dirty)
         return;
     m_dirty = false;
-    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     const QByteArray bytes = QJsonDocument(m_values).toJson(QJsonDocument::Indented);
     // Backup first: whenever the main file is damaged, the backup holds the latest state.
-    const bool saved = writeAtomically(backupPath(), bytes) && writeAtomically(m_filePath, bytes);
+    const bool saved =
+        writeFileAtomically(backupPath(), bytes) && writeFileAtomically(m_filePath, bytes);
     if (!saved)
         qWarning() << "Cannot write settings file" << m_filePath;
     emit flushed();

@@ -1,0 +1,116 @@
+#include "bookmark_store.h"
+
+#include "core/utils/json_file.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+#include <optional>
+
+namespace velarin {
+namespace {
+
+const QString listKey = QStringLiteral("bookmarks");
+const QString chapterKey = QStringLiteral("chapter");
+const QString verseKey = QStringLiteral("verse");
+const QString addedKey = QStringLiteral("added");
+
+std::optional<Bookmark> bookmarkFrom(const QJsonValue &value) {
+    const QJsonObject entry = value.toObject();
+    const int chapter = entry.value(chapterKey).toInt();
+    const int verse = entry.value(verseKey).toInt();
+    const QDateTime added = QDateTime::fromString(entry.value(addedKey).toString(), Qt::ISODate);
+    if (chapter <= 0 || verse <= 0 || !added.isValid())
+        return std::nullopt;
+    return Bookmark{chapter, verse, added};
+}
+
+QJsonObject toJson(const Bookmark &bookmark) {
+    return {{chapterKey, bookmark.chapterNumber},
+            {verseKey, bookmark.firstVerse},
+            {addedKey, bookmark.addedAt.toUTC().toString(Qt::ISODate)}};
+}
+
+} // namespace
+
+BookmarkStore::BookmarkStore(QString filePath, QObject *parent)
+    : QObject(parent), m_filePath(std::move(filePath)) {}
+
+void BookmarkStore::load() {
+    m_bookmarks.clear();
+    m_fileHeldBack = false;
+    QJsonObject stored;
+    const JsonFileState state = readJsonObject(m_filePath, stored);
+    if (state == JsonFileState::Missing || state == JsonFileState::Empty)
+        return;
+    if (state == JsonFileState::Damaged || !stored.value(listKey).isArray()) {
+        setFileAside(QStringLiteral("it does not decode"));
+        return;
+    }
+    const QJsonArray entries = stored.value(listKey).toArray();
+    for (const QJsonValue &entry : entries) {
+        if (const std::optional<Bookmark> bookmark = bookmarkFrom(entry))
+            m_bookmarks.append(*bookmark);
+    }
+    if (m_bookmarks.size() < entries.size() &&
+        setFileAside(QStringLiteral("some of its entries do not decode")))
+        save();
+}
+
+bool BookmarkStore::contains(int chapterNumber, int firstVerse) const {
+    return std::ranges::any_of(m_bookmarks, [&](const Bookmark &bookmark) {
+        return bookmark.isAt(chapterNumber, firstVerse);
+    });
+}
+
+void BookmarkStore::add(int chapterNumber, int firstVerse, const QDateTime &addedAt) {
+    m_bookmarks.removeIf(
+        [&](const Bookmark &bookmark) { return bookmark.isAt(chapterNumber, firstVerse); });
+    m_bookmarks.prepend(Bookmark{chapterNumber, firstVerse, addedAt});
+    save();
+    emit changed();
+}
+
+void BookmarkStore::remove(int chapterNumber, int firstVerse) {
+    const qsizetype removed = m_bookmarks.removeIf(
+        [&](const Bookmark &bookmark) { return bookmark.isAt(chapterNumber, firstVerse); });
+    if (removed == 0)
+        return;
+    save();
+    emit changed();
+}
+
+void BookmarkStore::save() {
+    if (m_fileHeldBack) {
+        emit saveFailed();
+        return;
+    }
+    QJsonArray entries;
+    for (const Bookmark &bookmark : std::as_const(m_bookmarks))
+        entries.append(toJson(bookmark));
+    const QByteArray bytes = QJsonDocument(QJsonObject{{listKey, entries}}).toJson();
+    if (writeFileAtomically(m_filePath, bytes))
+        return;
+    qWarning() << "Cannot write the bookmarks file" << m_filePath;
+    emit saveFailed();
+}
+
+bool BookmarkStore::setFileAside(const QString &why) {
+    const QString stamp =
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
+    const QString aside = m_filePath + QStringLiteral(".damaged-") + stamp;
+    if (QFile::rename(m_filePath, aside)) {
+        qWarning().noquote() << "The bookmarks file was set aside as" << aside << "because" << why;
+        return true;
+    }
+    // Writing over it would lose what it holds.
+    qWarning().noquote() << "The bookmarks file" << m_filePath << "cannot be read, because" << why
+                         << ", nor set aside: bookmarks are not saved";
+    m_fileHeldBack = true;
+    return false;
+}
+
+} // namespace velarin

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+namespace velarin {
+
+// A range the reader marked, named by its chapter and the verse it begins with rather than by
+// its id, so that it outlives a content update that numbers the ranges anew.
+struct Bookmark {
+    int chapterNumber = 0;
+    int firstVerse = 0;
+    QDateTime addedAt;
+
+    bool isAt(int chapter, int verse) const {
+        return chapterNumber == chapter && firstVerse == verse;
+    }
+    friend bool operator==(const Bookmark &, const Bookmark &) = default;
+};
+
+// The reader's bookmarks, newest first, kept in one JSON file that every change replaces
+// atomically. A file that cannot be read back is set aside under a new name, never overwritten,
+// and the entries that could be read are kept.
+class BookmarkStore : public QObject {
+    Q_OBJECT
+public:
+    explicit BookmarkStore(QString filePath, QObject *parent = nullptr);
+
+    void load();
+
+    const QList<Bookmark> &bookmarks() const { return m_bookmarks; }
+    bool contains(int chapterNumber, int firstVerse) const;
+
+    // Adds the bookmark first in the list; one already there moves to the front.
+    void add(int chapterNumber, int firstVerse,
+             const QDateTime &addedAt = QDateTime::currentDateTimeUtc());
+    void remove(int chapterNumber, int firstVerse);
+
+    QString filePath() const { return m_filePath; }
+
+signals:
+    void changed();
+    // The file could not be written; the bookmarks stay in memory.
+    void saveFailed();
+
+private:
+    void save();
+    bool setFileAside(const QString &why);
+
+    QString m_filePath;
+    QList<Bookmark> m_bookmarks;
+    // A damaged file that could not be set aside is never written over.
+    bool m_fileHeldBack = false;
+};
+
+} // namespace velarin
