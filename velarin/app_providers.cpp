@@ -80,6 +80,10 @@ FontSizeNotifier *AppProviders::fontSize() const {
     return &m_container.read(fontSizeProvider);
 }
 
+BookmarksModel *AppProviders::bookmarks() const {
+    return &m_container.read(bookmarksProvider);
+}
+
 AudioPlayerProvider *AppProviders::audioPlayer() const {
     return &m_container.read(audioPlayerProvider);
 }

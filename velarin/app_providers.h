@@ -6,6 +6,7 @@
 #include "core/services/navigation_service.h"
 #include "download_progress.h"
 #include "features/enterpretations/presentation/providers/audio_player_provider.h"
+#include "features/enterpretations/presentation/providers/bookmarks_provider.h"
 #include "features/settings/presentation/providers/font_size_provider.h"
 
 #include <QObject>
@@ -31,6 +32,7 @@ class AppProviders : public QObject {
     Q_PROPERTY(velarin::IntegerState *chapterNumber READ chapterNumber CONSTANT)
     Q_PROPERTY(velarin::FontSizeNotifier *fontSize READ fontSize CONSTANT)
     Q_PROPERTY(velarin::AudioPlayerProvider *audioPlayer READ audioPlayer CONSTANT)
+    Q_PROPERTY(velarin::BookmarksModel *bookmarks READ bookmarks CONSTANT)
     Q_PROPERTY(velarin::NavigationService *navigation READ navigation CONSTANT)
     Q_PROPERTY(velarin::ContextService *context READ context CONSTANT)
     Q_PROPERTY(QString productName READ productName CONSTANT)
@@ -52,6 +54,7 @@ public:
     IntegerState *chapterNumber() const;
     FontSizeNotifier *fontSize() const;
     AudioPlayerProvider *audioPlayer() const;
+    BookmarksModel *bookmarks() const;
     NavigationService *navigation() const;
     ContextService *context() const;
     static QString productName() { return QStringLiteral("Velarin"); }

@@ -16,6 +16,7 @@ namespace {
 const QString listKey = QStringLiteral("bookmarks");
 const QString chapterKey = QStringLiteral("chapter");
 const QString verseKey = QStringLiteral("verse");
+const QString lastVerseKey = QStringLiteral("last");
 const QString addedKey = QStringLiteral("added");
 
 std::optional<Bookmark> bookmarkFrom(const QJsonValue &value) {
@@ -25,12 +26,14 @@ std::optional<Bookmark> bookmarkFrom(const QJsonValue &value) {
     const QDateTime added = QDateTime::fromString(entry.value(addedKey).toString(), Qt::ISODate);
     if (chapter <= 0 || verse <= 0 || !added.isValid())
         return std::nullopt;
-    return Bookmark{chapter, verse, added};
+    const int lastVerse = std::max(0, entry.value(lastVerseKey).toInt());
+    return Bookmark{chapter, verse, lastVerse, added};
 }
 
 QJsonObject toJson(const Bookmark &bookmark) {
     return {{chapterKey, bookmark.chapterNumber},
             {verseKey, bookmark.firstVerse},
+            {lastVerseKey, bookmark.lastVerse},
             {addedKey, bookmark.addedAt.toUTC().toString(Qt::ISODate)}};
 }
 
@@ -66,10 +69,11 @@ bool BookmarkStore::contains(int chapterNumber, int firstVerse) const {
     });
 }
 
-void BookmarkStore::add(int chapterNumber, int firstVerse, const QDateTime &addedAt) {
+void BookmarkStore::add(int chapterNumber, int firstVerse, int lastVerse,
+                        const QDateTime &addedAt) {
     m_bookmarks.removeIf(
         [&](const Bookmark &bookmark) { return bookmark.isAt(chapterNumber, firstVerse); });
-    m_bookmarks.prepend(Bookmark{chapterNumber, firstVerse, addedAt});
+    m_bookmarks.prepend(Bookmark{chapterNumber, firstVerse, lastVerse, addedAt});
     save();
     emit changed();
 }

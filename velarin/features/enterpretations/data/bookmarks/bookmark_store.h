@@ -12,6 +12,8 @@ namespace velarin {
 struct Bookmark {
     int chapterNumber = 0;
     int firstVerse = 0;
+    // The range's last verse when it was marked, for its label; 0 when not known.
+    int lastVerse = 0;
     QDateTime addedAt;
 
     bool isAt(int chapter, int verse) const {
@@ -34,7 +36,7 @@ public:
     bool contains(int chapterNumber, int firstVerse) const;
 
     // Adds the bookmark first in the list; one already there moves to the front.
-    void add(int chapterNumber, int firstVerse,
+    void add(int chapterNumber, int firstVerse, int lastVerse,
              const QDateTime &addedAt = QDateTime::currentDateTimeUtc());
     void remove(int chapterNumber, int firstVerse);
 

@@ -46,16 +46,16 @@ private slots:
         QVERIFY(store.bookmarks().isEmpty());
         QVERIFY(!QFile::exists(filePath()));
 
-        store.add(2, 21, at(1));
-        store.add(36, 1, at(2));
-        store.add(1, 1, at(3));
-        store.add(2, 21, at(4)); // again: moves to the front
+        store.add(2, 21, 29, at(1));
+        store.add(36, 1, 12, at(2));
+        store.add(1, 1, 7, at(3));
+        store.add(2, 21, 29, at(4)); // again: moves to the front
         store.remove(36, 1);
         store.remove(7, 7); // never added
 
         BookmarkStore reopened(filePath());
         reopened.load();
-        const QList<Bookmark> expected{{2, 21, at(4)}, {1, 1, at(3)}};
+        const QList<Bookmark> expected{{2, 21, 29, at(4)}, {1, 1, 7, at(3)}};
         QCOMPARE(reopened.bookmarks(), expected);
         QVERIFY(reopened.contains(1, 1));
         QVERIFY(!reopened.contains(36, 1));
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(readAll(m_folder.filePath(aside.first())), content);
 
         // What could be read is saved again; new bookmarks go into a fresh file.
-        store.add(1, 1, at(5));
+        store.add(1, 1, 7, at(5));
         BookmarkStore reopened(filePath());
         reopened.load();
         QCOMPARE(reopened.bookmarks().size(), entriesKept + 1);
@@ -119,7 +119,7 @@ private slots:
         QSignalSpy failures(&store, &BookmarkStore::saveFailed);
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot write the bookmarks file"));
-        store.add(2, 21, at(1));
+        store.add(2, 21, 29, at(1));
 
         QCOMPARE(failures.size(), 1);
         QVERIFY(store.contains(2, 21));
