@@ -80,17 +80,15 @@ QHash<int, QByteArray> BookmarksModel::roleNames() const {
             {DateRole, QByteArrayLiteral("date")}};
 }
 
-bool BookmarksModel::isMarked(const Range &range) const {
-    return m_store.contains(int(range.chapterNumber), int(range.fromVerseNumber));
+bool BookmarksModel::isMarked(int chapterNumber, int firstVerse) const {
+    return m_store.contains(chapterNumber, firstVerse);
 }
 
-void BookmarksModel::toggle(const Range &range) {
-    const int chapter = int(range.chapterNumber);
-    const int firstVerse = int(range.fromVerseNumber);
-    if (m_store.contains(chapter, firstVerse))
-        m_store.remove(chapter, firstVerse);
+void BookmarksModel::toggle(int chapterNumber, int firstVerse, int lastVerse) {
+    if (m_store.contains(chapterNumber, firstVerse))
+        m_store.remove(chapterNumber, firstVerse);
     else
-        m_store.add(chapter, firstVerse, int(range.toVerseNumber));
+        m_store.add(chapterNumber, firstVerse, lastVerse);
 }
 
 void BookmarksModel::remove(int chapterNumber, int firstVerse) {

@@ -2,7 +2,6 @@
 
 #include "core/providers/provider.h"
 #include "features/enterpretations/data/bookmarks/bookmark_store.h"
-#include "features/enterpretations/data/models/range.h"
 
 #include <QAbstractListModel>
 #include <QCoro/QCoroTask>
@@ -34,8 +33,9 @@ public:
     QHash<int, QByteArray> roleNames() const override;
     int revision() const { return m_revision; }
 
-    Q_INVOKABLE bool isMarked(const velarin::Range &range) const;
-    Q_INVOKABLE void toggle(const velarin::Range &range);
+    Q_INVOKABLE bool isMarked(int chapterNumber, int firstVerse) const;
+    // Marks the range of these verses, or unmarks it when it is marked.
+    Q_INVOKABLE void toggle(int chapterNumber, int firstVerse, int lastVerse);
     Q_INVOKABLE void remove(int chapterNumber, int firstVerse);
     // Opens the page of the range that holds the bookmark's first verse: the same range unless a
     // content update has drawn the ranges anew.

@@ -129,6 +129,24 @@ Item {
                     tooltip: AppProviders.localization.text("Share_range")
                     onClicked: RangeSharing.share(card.range.id, Theme.screenSize)
                 }
+
+                IconButton {
+                    objectName: "bookmarkButton"
+
+                    readonly property bool marked: AppProviders.bookmarks.revision >= 0
+                                                   && !!card.range
+                                                   && AppProviders.bookmarks.isMarked(
+                                                       card.range.chapterNumber,
+                                                       card.range.fromVerseNumber)
+
+                    iconName: marked ? "bookmark" : "bookmark_border"
+                    iconSize: 26
+                    tooltip: AppProviders.localization.text(marked ? "Remove_bookmark"
+                                                                   : "Add_bookmark")
+                    onClicked: AppProviders.bookmarks.toggle(card.range.chapterNumber,
+                                                             card.range.fromVerseNumber,
+                                                             card.range.toVerseNumber)
+                }
             }
         }
     }

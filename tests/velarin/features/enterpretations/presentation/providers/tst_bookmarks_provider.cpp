@@ -12,14 +12,6 @@ using namespace velarin::testing;
 
 namespace {
 
-Range rangeOf(qint64 chapter, qint64 firstVerse, qint64 lastVerse) {
-    Range range;
-    range.chapterNumber = chapter;
-    range.fromVerseNumber = firstVerse;
-    range.toVerseNumber = lastVerse;
-    return range;
-}
-
 // The shipped content, with a recording navigator in place of the content navigator.
 struct BookmarksFixture {
     TemporaryApp app;
@@ -58,12 +50,10 @@ private slots:
     void aRangeIsMarkedAndUnmarkedAcrossStarts() {
         BookmarksFixture fixture;
         QSignalSpy changes(&fixture.bookmarks(), &BookmarksModel::changed);
-        const Range range = rangeOf(2, 21, 29);
-
-        fixture.bookmarks().toggle(rangeOf(1, 1, 7));
-        fixture.bookmarks().toggle(range);
-        QVERIFY(fixture.bookmarks().isMarked(range));
-        QVERIFY(!fixture.bookmarks().isMarked(rangeOf(2, 30, 39)));
+        fixture.bookmarks().toggle(1, 1, 7);
+        fixture.bookmarks().toggle(2, 21, 29);
+        QVERIFY(fixture.bookmarks().isMarked(2, 21));
+        QVERIFY(!fixture.bookmarks().isMarked(2, 30));
         QCOMPARE(changes.size(), 2);
         QCOMPARE(fixture.bookmarks().revision(), 2);
 
@@ -73,8 +63,8 @@ private slots:
         QCOMPARE(fixture.rowText(0), QStringLiteral("第2章 黄牛章 第21至29节 ") + today);
         QCOMPARE(fixture.rowText(1), QStringLiteral("第1章 开端章 第1至7节 ") + today);
 
-        fixture.bookmarks().toggle(range);
-        QVERIFY(!fixture.bookmarks().isMarked(range));
+        fixture.bookmarks().toggle(2, 21, 29);
+        QVERIFY(!fixture.bookmarks().isMarked(2, 21));
         fixture.bookmarks().remove(1, 1);
         QCOMPARE(fixture.bookmarks().rowCount(), 0);
     }
@@ -120,7 +110,7 @@ private slots:
         QFETCH(QString, contentUpdate);
         QFETCH(QStringList, navigation);
         BookmarksFixture fixture;
-        fixture.bookmarks().toggle(rangeOf(2, firstVerse, 29));
+        fixture.bookmarks().toggle(2, firstVerse, 29);
         if (!contentUpdate.isEmpty()) {
             executeSql(fixture.app.documentPath(QStringLiteral("main.db")), contentUpdate);
             fixture.restart();

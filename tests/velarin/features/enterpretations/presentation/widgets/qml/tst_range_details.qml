@@ -119,6 +119,29 @@ TestCase {
         verify(shared.endsWith("/app/range/15"), shared);
     }
 
+    // The bookmark control marks the range and shows it filled, on every card of that range.
+    function test_bookmarkButtonMarksTheRange() {
+        const range = storedRange(4);
+        const card = createTemporaryObject(cardComponent, testCase, { range: range });
+        const twin = createTemporaryObject(cardComponent, testCase, { range: range });
+        const button = findChild(card, "bookmarkButton");
+        const before = AppProviders.bookmarks.count;
+        compare(button.iconName, "bookmark_border");
+        compare(button.Accessible.name, AppProviders.localization.text("Add_bookmark"));
+
+        mouseClick(button);
+        verify(AppProviders.bookmarks.isMarked(range.chapterNumber, range.fromVerseNumber));
+        compare(AppProviders.bookmarks.count, before + 1);
+        compare(button.iconName, "bookmark");
+        compare(findChild(twin, "bookmarkButton").iconName, "bookmark");
+        compare(button.Accessible.name, AppProviders.localization.text("Remove_bookmark"));
+
+        mouseClick(button);
+        verify(!AppProviders.bookmarks.isMarked(range.chapterNumber, range.fromVerseNumber));
+        compare(AppProviders.bookmarks.count, before);
+        compare(findChild(twin, "bookmarkButton").iconName, "bookmark_border");
+    }
+
     function lastCopied(before) {
         tryCompare(testApp.copiedTexts, "length", before + 1);
         return testApp.copiedTexts[before];
