@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Velarin
 
 // The fixed left panel: the window strip (window buttons, and a handle that moves the window),
-// then one list with the parts and the chapters. Whenever the current chapter changes, the list
+// then one list with the parts, the bookmarks and the chapters. Whenever the current chapter changes, the list
 // scrolls its row to the top.
 Rectangle {
     id: drawer
@@ -13,10 +13,11 @@ Rectangle {
     readonly property alias windowStrip: windowStrip
     readonly property alias windowButtons: windowButtons
     readonly property alias partsAccordion: partsAccordion
+    readonly property alias bookmarksAccordion: bookmarksAccordion
     readonly property alias chaptersMenu: chaptersMenu
     property bool scrollPending: false
-    // Set while the parts are still folding or opening: the scroll is measured again once they
-    // rest, as a slow frame may have let the first measure see them midway.
+    // Set while the parts or the bookmarks are still folding or opening: the scroll is measured
+    // again once they rest, as a slow frame may have let the first measure see them midway.
     property bool scrollAgainWhenPartsRest: false
 
     color: Theme.drawerColor
@@ -32,8 +33,9 @@ Rectangle {
     // or opening.
     function scrollToCurrentChapter() {
         scrollPending = false;
-        const stillMoving = partsAccordion.height - partsAccordion.restingHeight;
-        const rowTop = partsAccordion.restingHeight
+        const stillMoving = partsAccordion.shownHeight - partsAccordion.restingHeight
+                + bookmarksAccordion.shownHeight - bookmarksAccordion.restingHeight;
+        const rowTop = partsAccordion.restingHeight + bookmarksAccordion.restingHeight
                 + chaptersMenu.rowTop(AppProviders.chapterNumber.value);
         scrollAnimation.to = DrawerValues.scrollOffset(rowTop, list.contentHeight - stillMoving,
                                                        list.height);
@@ -105,6 +107,11 @@ Rectangle {
                 width: parent.width
             }
 
+            BookmarksAccordion {
+                id: bookmarksAccordion
+                width: parent.width
+            }
+
             ChaptersMenu {
                 id: chaptersMenu
                 width: parent.width
@@ -131,7 +138,7 @@ Rectangle {
         target: partsAccordion
         enabled: drawer.scrollAgainWhenPartsRest
         function onHeightChanged() {
-            if (partsAccordion.height === partsAccordion.restingHeight)
+            if (partsAccordion.shownHeight === partsAccordion.restingHeight)
                 drawer.scrollToCurrentChapter();
         }
     }

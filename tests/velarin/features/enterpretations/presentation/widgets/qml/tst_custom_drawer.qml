@@ -132,6 +132,7 @@ TestCase {
         verify(!accordion.expanded);
         compare(accordion.body.height, 0);
         list().contentY = 0;
+        console.log('acc', JSON.stringify(accordion.mapToItem(testCase, 0, 0)), accordion.height, accordion.header.height, drawer.partsAccordion.height, JSON.stringify(drawer.partsAccordion.mapToItem(testCase,0,0)), accordion.visible, accordion.header.visible);
 
         mouseClick(accordion.header);
         verify(accordion.expanded);
@@ -142,6 +143,42 @@ TestCase {
         mouseClick(accordion.header);
         verify(!accordion.expanded);
         tryCompare(accordion.body, "height", 0);
+    }
+
+    // The bookmarks show under their own header once there is one, newest first; a row opens
+    // the range page of its bookmark and its cross removes it.
+    function test_bookmarksOpenTheirRangeAndGoAway() {
+        const accordion = drawer.bookmarksAccordion;
+        verify(!accordion.visible);
+        compare(accordion.restingHeight, 0);
+        AppProviders.bookmarks.toggle(1, 1, 7);
+        AppProviders.bookmarks.toggle(2, 21, 29);
+        verify(accordion.visible);
+        compare(accordion.header.Accessible.name,
+                AppProviders.localization.text("Bookmarks") + " (2)");
+        list().contentY = 0;
+        waitForRendering(drawer);
+
+        mouseClick(accordion.header);
+        verify(accordion.expanded);
+        tryVerify(() => accordion.body.height > 0
+                  && accordion.body.height === accordion.restingHeight - accordion.header.height);
+        waitForRendering(drawer);
+        compare(findChild(accordion.bookmarkRow(0), "bookmarkLabel").text, "第2章 黄牛章 第21至29节");
+        compare(findChild(accordion.bookmarkRow(1), "bookmarkLabel").text, "第1章 开端章 第1至7节");
+        compare(findChild(accordion.bookmarkRow(0), "bookmarkDate").text,
+                Qt.formatDate(new Date(), "yyyy-MM-dd"));
+
+        mouseClick(accordion.bookmarkRow(0));
+        tryCompare(navigator(), "depth", 2);
+        compare(navigator().currentItem.route.name, "/range");
+        compare(navigator().currentItem.child.rangeId, 4);
+
+        mouseClick(accordion.bookmarkRow(1).removeButton);
+        compare(AppProviders.bookmarks.count, 1);
+        compare(findChild(accordion.bookmarkRow(0), "bookmarkLabel").text, "第2章 黄牛章 第21至29节");
+        mouseClick(accordion.bookmarkRow(0).removeButton);
+        verify(!accordion.visible);
     }
 
     // Each click of a double click toggles, as two single clicks would.
