@@ -8,6 +8,8 @@ Rectangle {
 
     property string title
     property string content
+    // The forms of a search query whose matches are marked.
+    property var searchTerms: []
 
     readonly property real padding: 8
 
@@ -68,7 +70,7 @@ Rectangle {
             width: parent.width
             // Qt leaves part of the last fixed-height line out of a rich text's implicit height.
             height: contentHeight
-            text: RangeText.sectionHtml(section.content)
+            text: RangeText.sectionHtml(section.content, section.searchTerms)
             textFormat: Text.RichText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignJustify

@@ -5,11 +5,15 @@ import Velarin
 // The card of one range: its subject, which opens the range on its own page, the Arabic verses,
 // the translation, explanation and meaning, and the buttons that report an error, copy the range
 // and share a link. `range` is a Range with its translation, or an object with the same fields.
-// Ctrl+C anywhere in the card copies the range (or the verse chosen in its panel).
+// Ctrl+C anywhere in the card copies the range (or the verse chosen in its panel). In search
+// results, what the search matched is marked in the verses and the texts.
 Item {
     id: card
 
     property var range
+    // The query that found the range and its forms for the texts; empty outside search results.
+    property string searchQuery
+    property var searchTerms: []
     readonly property var translation: range && range.translation ? range.translation : ({})
     readonly property real padding: 10
 
@@ -74,6 +78,7 @@ Item {
                 objectName: "versesPanel"
                 width: body.width
                 rangeId: card.range ? card.range.id : 0
+                searchQuery: card.searchQuery
             }
 
             Item { width: 1; height: 20 }
@@ -90,6 +95,7 @@ Item {
                         width: parent.width
                         title: modelData.title
                         content: modelData.content
+                        searchTerms: card.searchTerms
                     }
 
                     Item { width: 1; height: 8 }

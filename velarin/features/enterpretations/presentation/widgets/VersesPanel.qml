@@ -9,6 +9,8 @@ Column {
     id: panel
 
     property int rangeId
+    // Marks what this search query matched in the verses.
+    property string searchQuery
     readonly property alias rangeVerses: paragraph
 
     spacing: 10
@@ -19,6 +21,7 @@ Column {
         verseStyle: Theme.headlineLarge
         multiplier: AppProviders.fontSize.multiplier
         textColor: Theme.readingTextColor
+        searchQuery: panel.searchQuery
     }
 
     Rectangle {
