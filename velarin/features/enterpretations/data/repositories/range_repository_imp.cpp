@@ -48,7 +48,7 @@ qint64 readCount(const SqlRows &rows) {
 using SearchStatement = std::function<SqlStatement(const ContentStatements &, const SearchQuery &)>;
 
 // Runs a search statement on the database worker: the query is converted there, and the search
-// texts table is built there on the first search of a connection.
+// texts table is built there on the first search with Arabic letters of a connection.
 QCoro::Task<SqlRows> runSearch(ProviderContainer &container, QString query,
                                SearchStatement statement) {
     DatabaseService &db = container.read(databaseServiceProvider);
@@ -57,8 +57,10 @@ QCoro::Task<SqlRows> runSearch(ProviderContainer &container, QString query,
     std::function<SqlRows(SqliteConnection &)> work =
         [&db, &simpleTexts, query = std::move(query),
          statement = std::move(statement)](SqliteConnection &connection) {
-            SearchIndex::ensureIn(connection, db.verses(), simpleTexts.texts());
-            return connection.query(statement(ContentStatements(db), SearchQuery::of(query)));
+            const SearchQuery forms = SearchQuery::of(query);
+            if (forms.hasArabicLetter()) // only then does the statement read the table
+                SearchIndex::ensureIn(connection, db.verses(), simpleTexts.texts());
+            return connection.query(statement(ContentStatements(db), forms));
         };
     co_return co_await db.worker().withConnection<SqlRows>(std::move(work));
 }

@@ -14,8 +14,8 @@ QStringList SearchQuery::forms() const {
     return simplified == typed ? QStringList{typed} : QStringList{typed, simplified};
 }
 
-bool SearchQuery::hasArabicLetter() const {
-    return std::any_of(typed.begin(), typed.end(), [](QChar unit) {
+bool SearchQuery::containsArabicLetter(QStringView text) {
+    return std::any_of(text.begin(), text.end(), [](QChar unit) {
         const char16_t code = unit.unicode();
         return (code >= u'\u0621' && code <= u'\u064A') || code == u'\u0671';
     });

@@ -18,7 +18,8 @@ struct SearchQuery {
     QStringList forms() const;
     // Whether the typed text holds an Arabic letter: only then can the verses' folded texts
     // find more than their own text does.
-    bool hasArabicLetter() const;
+    bool hasArabicLetter() const { return containsArabicLetter(typed); }
+    static bool containsArabicLetter(QStringView text);
 };
 
 } // namespace velarin

@@ -2,6 +2,7 @@
 
 #include "app_providers.h"
 #include "core/providers/provider_container.h"
+#include "features/enterpretations/data/search/search_query.h"
 #include "features/enterpretations/data/search/simple_texts.h"
 #include "features/enterpretations/presentation/providers/audio_player_provider.h"
 #include "features/enterpretations/presentation/providers/verses_provider.h"
@@ -138,11 +139,12 @@ void RangeVerses::rebuildHtml() {
     emit htmlChanged();
 }
 
-// The search has read the simple texts on the database worker before any result is shown.
+// Only a query with Arabic letters can match a verse; the search has read the simple texts for it
+// on the database worker before any result is shown.
 VerseParagraph::SearchMatch RangeVerses::searchMatch() const {
+    if (!SearchQuery::containsArabicLetter(m_searchQuery))
+        return {};
     VerseParagraph::SearchMatch match{m_searchQuery, {}};
-    if (m_searchQuery.isEmpty())
-        return match;
     const SimpleTexts &texts = m_container.read(simpleTextSourceProvider).texts();
     for (const Verse &verse : m_verses)
         match.simpleTexts.insert(verse.order, texts.text(verse.chapterNumber, verse.order));
