@@ -22,7 +22,7 @@ settings_header="412 236"
 settings_close="934 236"
 drawer_top_row="150 80" # the current chapter's row, scrolled to the top of the drawer
 about_close="885 119"
-count_box="80x26+905+82" # the number at the end of the search results bar
+count_box="32x26+964+82" # the number at the end of the search results bar, right of the tooltip
 mark_colour="#ffd59e"    # what a search matched, in the cards
 
 # Types a text into the focused field through the clipboard: xdotool drops the first character
