@@ -11,15 +11,21 @@
 // `chapter2_rss_mib` (resident memory then), `font_step_ms` (chapter 2 fully loaded, one step
 // of the reading size until the next frame), `scroll_longest_frame_ms` (the longest frame while
 // chapter 2 is scrolled from its top to its end by the mouse wheel), then
-// `search_first_card_ms` and `search_arabic_first_card_ms` (from submitting 真主, then الرحمن, to
-// the count and the first matching range card painted) and `search_longest_frame_ms` (the longest
+// `search_first_card_ms`, `search_arabic_first_card_ms` and `search_folded_first_card_ms` (from
+// submitting 真主, then الرحمن, then الصلاة — found through the verses' simple spelling — to the
+// count and the first matching range card painted) and `search_longest_frame_ms` (the longest
 // gap between two frames of the window while those searches run, a new frame asked for after
-// each one, so that a long gap is time the UI thread spent on something else).
+// each one, so that a long gap is time the UI thread spent on something else), and
+// `search_index_build_ms` (reading the simple texts and building the search texts table on a
+// connection of its own, as the first search does on the database worker).
 
 #include "app_providers.h"
 #include "core/services/database_service.h"
 #include "core/services/localization_service.h"
 #include "core/services/storage_service.h"
+#include "core/sql/sqlite_connection.h"
+#include "features/enterpretations/data/search/search_index.h"
+#include "features/enterpretations/data/search/simple_texts.h"
 #include "features/settings/presentation/providers/font_size_provider.h"
 #include "support/await_task.h"
 #include "support/temporary_app.h"
@@ -246,6 +252,18 @@ double fontStepMs(QQuickWindow &window) {
     return stepped;
 }
 
+// Reading the bundled simple texts and building the table on a fresh connection to `databasePath`.
+double searchIndexBuildMs(const QString &databasePath) {
+    const DatabaseService &db = AppProviders::container().read(databaseServiceProvider);
+    SqliteConnection connection(databasePath, SqliteConnection::OpenMode::ReadOnly);
+    QElapsedTimer clock;
+    clock.start();
+    const SimpleTexts texts =
+        SimpleTexts::fromFile(QStringLiteral(":/assets/search/simple_text.tsv"));
+    SearchIndex::build(connection, db.verses(), texts);
+    return millisecondsSince(clock);
+}
+
 void startServices(ProviderContainer &container) {
     awaitTask(container.read(localizationServiceProvider).initialize());
     awaitTask(container.read(storageServiceProvider).initialize());
@@ -320,6 +338,10 @@ int main(int argc, char *argv[]) {
         searchFirstCardMs(*window, navigation, frames, QStringLiteral("真主"));
     const double arabicSearch =
         searchFirstCardMs(*window, navigation, frames, QStringLiteral("الرحمن"));
+    const double foldedSearch =
+        searchFirstCardMs(*window, navigation, frames, QStringLiteral("الصلاة"));
+    const double indexBuild =
+        searchIndexBuildMs(installation.documentPath(DatabaseService::databaseFileName()));
 
     std::printf("floor_first_frame_ms: %.1f ms\n", floorFirstFrame);
     std::printf("ui_first_card_ms: %.1f ms\n", firstCard);
@@ -331,6 +353,8 @@ int main(int argc, char *argv[]) {
     std::printf("floor_rss_mib: %.1f MiB\n", floorRss);
     std::printf("search_first_card_ms: %.1f ms\n", chineseSearch);
     std::printf("search_arabic_first_card_ms: %.1f ms\n", arabicSearch);
+    std::printf("search_folded_first_card_ms: %.1f ms\n", foldedSearch);
     std::printf("search_longest_frame_ms: %.1f ms\n", frames.longestMs());
+    std::printf("search_index_build_ms: %.1f ms\n", indexBuild);
     return 0;
 }

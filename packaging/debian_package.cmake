@@ -16,11 +16,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.norvath.com")
 # Shared libraries are found by dpkg-shlibdeps; what Qt loads at run time (QML modules, platform,
-# image and media plugins, the CJK font) it cannot see, so it is named here.
+# image and media plugins, the CJK font) and OpenCC's conversion tables it cannot see, so they
+# are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, \
 qml6-module-qtquick-window, qml6-module-qtqml-workerscript, qt6-qpa-plugins, libqt6svg6, \
-gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-noto-cjk")
+gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-noto-cjk, libopencc-data")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-libav")
 include(CPack)

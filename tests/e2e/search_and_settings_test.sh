@@ -1,7 +1,9 @@
 #!/bin/bash
 # Searching, the settings sheet and the about sheet with the real application under Xvfb with
-# openbox: 真主 and الرحمن (typed without marks) searched from the application bar, the results
-# scrolled and one opened on its range page; the largest reading size chosen on the settings
+# openbox: 真主, then 乐园 and its traditional form 樂園 (the same count and cards), الصلاة in the
+# standard spelling the Quran's text does not use, each with what it matched marked, and الرحمن
+# (typed without marks) searched from the application bar, the results scrolled and one opened
+# on its range page; the largest reading size chosen on the settings
 # sheet and still there after a restart; a chapter chosen in the drawer beside the open settings
 # sheet closes the sheet, which then opens and closes again on the new page; the about sheet
 # opened and closed. Every step is saved as a screenshot.
@@ -20,6 +22,8 @@ settings_header="412 236"
 settings_close="934 236"
 drawer_top_row="150 80" # the current chapter's row, scrolled to the top of the drawer
 about_close="885 119"
+count_box="32x26+964+82" # the number at the end of the search results bar, right of the tooltip
+mark_colour="#ffd59e"    # what a search matched, in the cards
 
 # Types a text into the focused field through the clipboard: xdotool drops the first character
 # of a script the keyboard map lacks.
@@ -48,6 +52,13 @@ open_settings_sheet() { # screenshot name, what it means
 
 shows_a_subject() { shot "$1" && [ -n "$(first_subject_icon "$1")" ]; }
 
+# Whether the content area of a screenshot shows the colour of a search's marks.
+shows_marks() { # screenshot name
+    crop "$1" "$content" "$work/marks.png"
+    [ "$(convert "$work/marks.png" -fuzz 4% -fill white -opaque "$mark_colour" \
+        -fill black +opaque white -format "%[fx:mean>0]" info:)" = 1 ]
+}
+
 start_app first
 wait_for 20 "the application window" app_window 1024x768
 window_origin
@@ -56,6 +67,23 @@ crop 01_chapter_1 "$content" "$work/chapter_1.png"
 
 search_for 真主 02_search_god
 crop 02_search_god "$content" "$work/search_god.png"
+search_for 乐园 02a_search_paradise
+crop 02a_search_paradise "$count_box" "$work/count_paradise.png"
+crop 02a_search_paradise "$content" "$work/search_paradise.png"
+shows_marks 02a_search_paradise || fail "乐园 is not marked in its results"
+search_for 樂園 02b_search_paradise_traditional
+crop 02b_search_paradise_traditional "$count_box" "$work/count_paradise_traditional.png"
+crop 02b_search_paradise_traditional "$content" "$work/search_paradise_traditional.png"
+same_image "$work/count_paradise.png" "$work/count_paradise_traditional.png" ||
+    fail "樂園 counts otherwise than 乐园"
+same_image "$work/search_paradise.png" "$work/search_paradise_traditional.png" ||
+    fail "樂園 shows other results than 乐园"
+search_for الصلاة 02c_search_prayer
+crop 02c_search_prayer "$count_box" "$work/count_prayer.png"
+same_image "$work/count_paradise.png" "$work/count_prayer.png" &&
+    fail "الصلاة shows the count of 乐园"
+shows_marks 02c_search_prayer || fail "الصلاة is not marked in its results"
+
 search_for الرحمن 03_search_rahman
 crop 03_search_rahman "$content" "$work/search_rahman.png"
 same_image "$work/search_god.png" "$work/search_rahman.png" &&

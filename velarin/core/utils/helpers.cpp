@@ -29,6 +29,26 @@ bool isOpenTanween(QChar unit) {
     return code >= u'\u08F0' && code <= u'\u08F2';
 }
 
+bool isBidirectionalMark(QChar unit) {
+    const char16_t code = unit.unicode();
+    return code >= u'\u200B' && code <= u'\u200F';
+}
+
+// The letters written several ways, and the one spelling matching gives them.
+struct LetterForm {
+    char16_t written;
+    char16_t folded;
+};
+constexpr LetterForm letterForms[] = {
+    {u'\u0623', alef},                              // alef with hamza above
+    {u'\u0625', alef},                              // alef with hamza below
+    {u'\u0622', alef},                              // alef with madda
+    {alefWasla, alef},      {u'\u0649', u'\u064A'}, // alef maksura → yeh
+    {u'\u0629', u'\u0647'},                         // teh marbuta → heh
+    {u'\u0624', u'\u0648'},                         // waw with hamza → waw
+    {u'\u0626', u'\u064A'},                         // yeh with hamza → yeh
+};
+
 // The stored open tanween and its standard code point.
 struct OpenTanween {
     char16_t stored;
@@ -69,6 +89,23 @@ QString Helpers::foldForSearch(const QString &text) {
         .removeIf(isQuranicSignOrTatweel)
         .removeIf(isOpenTanween)
         .replace(alefWasla, alef);
+}
+
+QChar Helpers::foldUnitForMatching(QChar unit) {
+    if (isTashkeel(unit) || isQuranicSignOrTatweel(unit) || isOpenTanween(unit) ||
+        isBidirectionalMark(unit))
+        return QChar();
+    for (const LetterForm &form : letterForms)
+        if (unit.unicode() == form.written)
+            return QChar(form.folded);
+    return unit;
+}
+
+QString Helpers::foldForMatching(const QString &text) {
+    QString folded = foldForSearch(text);
+    for (QChar &unit : folded)
+        unit = foldUnitForMatching(unit);
+    return folded.remove(QChar());
 }
 
 QString Helpers::standardArabic(const QString &text) {

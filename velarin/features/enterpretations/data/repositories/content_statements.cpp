@@ -2,6 +2,7 @@
 
 #include "core/services/database_service.h"
 #include "core/utils/helpers.h"
+#include "features/enterpretations/data/search/search_index.h"
 
 namespace velarin {
 
@@ -69,7 +70,7 @@ SqlStatement ContentStatements::rangeVerses(qint64 rangeId) const {
         .build();
 }
 
-SqlStatement ContentStatements::searchPage(const QString &query, qint64 limit,
+SqlStatement ContentStatements::searchPage(const SearchQuery &query, qint64 limit,
                                            qint64 offset) const {
     const Ranges &ranges = m_db.ranges();
     SelectBuilder select(ranges);
@@ -82,7 +83,7 @@ SqlStatement ContentStatements::searchPage(const QString &query, qint64 limit,
         .build();
 }
 
-SqlStatement ContentStatements::searchCount(const QString &query) const {
+SqlStatement ContentStatements::searchCount(const SearchQuery &query) const {
     const Ranges &ranges = m_db.ranges();
     SelectBuilder select(ranges);
     select.expression(countDistinct(col(ranges.id)), countName);
@@ -109,20 +110,50 @@ SqlExpression ContentStatements::isChinese() const {
     return col(m_db.languages().isoCode) == val(chineseIsoCode);
 }
 
+namespace {
+
+// Bound, never spliced; "%" and "_" typed by the reader stay wildcards.
+SqlExpression containsPattern(const QString &foldedQuery) {
+    return val(QLatin1Char('%') + foldedQuery + QLatin1Char('%'));
+}
+
+} // namespace
+
 // Each range's translation is tested once, and its verses only until one matches. As when the
 // verses were joined row by row, a range without verses is never found.
-SqlExpression ContentStatements::searchCondition(const QString &query) const {
-    const Verses &verses = m_db.verses();
+SqlExpression ContentStatements::searchCondition(const SearchQuery &query) const {
+    const SqlExpression ownVerse = col(m_db.verses().rangeId) == col(m_db.ranges().id);
+    return isChinese() && ((translationMatches(query) && exists(m_db.verses(), ownVerse)) ||
+                           exists(m_db.verses(), ownVerse && verseMatches(query)));
+}
+
+SqlExpression ContentStatements::translationMatches(const SearchQuery &query) const {
     const RangeTranslations &translations = m_db.rangeTranslations();
-    // Bound, never spliced; "%" and "_" typed by the reader stay wildcards.
-    const SqlExpression pattern =
-        val(QLatin1Char('%') + Helpers::foldForSearch(query) + QLatin1Char('%'));
-    const SqlExpression ownVerse = col(verses.rangeId) == col(m_db.ranges().id);
-    const SqlExpression translationMatches = col(translations.explanation).like(pattern) ||
-                                             col(translations.meaning).like(pattern) ||
-                                             col(translations.translation).like(pattern);
-    return isChinese() && ((translationMatches && exists(verses, ownVerse)) ||
-                           exists(verses, ownVerse && col(verses.cleanContent).like(pattern)));
+    std::optional<SqlExpression> matches;
+    for (const QString &form : query.forms()) {
+        const SqlExpression pattern = containsPattern(Helpers::foldForSearch(form));
+        const SqlExpression formMatches = col(translations.explanation).like(pattern) ||
+                                          col(translations.meaning).like(pattern) ||
+                                          col(translations.translation).like(pattern);
+        matches = matches ? (*matches || formMatches) : formMatches;
+    }
+    return *matches;
+}
+
+// The verse's own search text as before; then, for a query with Arabic letters, both texts of
+// the verse in the search texts table, folded as the query is.
+SqlExpression ContentStatements::verseMatches(const SearchQuery &query) const {
+    const Verses &verses = m_db.verses();
+    const SqlExpression ownText =
+        col(verses.cleanContent).like(containsPattern(Helpers::foldForSearch(query.typed)));
+    if (!query.hasArabicLetter())
+        return ownText;
+    const SearchTexts &texts = SearchIndex::table();
+    const SqlExpression folded = containsPattern(Helpers::foldForMatching(query.typed));
+    const SqlExpression sameVerse = col(texts.chapterNumber) == col(verses.chapterNumber) &&
+                                    col(texts.verseNumber) == col(verses.order);
+    return ownText || exists(texts, sameVerse && (col(texts.simpleText).like(folded) ||
+                                                  col(texts.cleanText).like(folded)));
 }
 
 } // namespace velarin

@@ -2,6 +2,7 @@
 
 #include "core/sql/sql_value.h"
 #include "core/sql/statement_builder.h"
+#include "features/enterpretations/data/search/search_query.h"
 
 #include <QString>
 
@@ -36,14 +37,19 @@ public:
 
     // The ranges whose verses (without marks) or Chinese texts contain `query`, one group per
     // range with its chapter and translation, page by page; and how many such ranges there are.
-    // "%" and "_" in the query act as wildcards.
-    SqlStatement searchPage(const QString &query, qint64 limit, qint64 offset) const;
-    SqlStatement searchCount(const QString &query) const;
+    // "%" and "_" in the query act as wildcards. The Chinese texts are matched with each form
+    // of the query; a query with Arabic letters is also matched, folded, with the folded simple
+    // spelling and own text of each verse in the search texts table (SearchIndex), which the
+    // connection must have.
+    SqlStatement searchPage(const SearchQuery &query, qint64 limit, qint64 offset) const;
+    SqlStatement searchCount(const SearchQuery &query) const;
 
 private:
     SelectBuilder &joinChapterAndTranslation(SelectBuilder &select) const;
     SelectBuilder &selectRangeWithContext(SelectBuilder &select) const;
-    SqlExpression searchCondition(const QString &query) const;
+    SqlExpression searchCondition(const SearchQuery &query) const;
+    SqlExpression translationMatches(const SearchQuery &query) const;
+    SqlExpression verseMatches(const SearchQuery &query) const;
     SqlExpression isChinese() const;
 
     const DatabaseService &m_db;

@@ -8,6 +8,8 @@
 #include "core/services/localization_service.h"
 #include "core/sql/single_row.h"
 #include "features/enterpretations/data/models/verse.h"
+#include "features/enterpretations/data/search/search_index.h"
+#include "features/enterpretations/data/search/simple_texts.h"
 #include "note_failure.h"
 
 namespace velarin {
@@ -41,6 +43,26 @@ qint64 readCount(const SqlRows &rows) {
     if (!count || !std::holds_alternative<qint64>(*count))
         throw DatabaseError(QStringLiteral("The search count is not an integer"));
     return std::get<qint64>(*count);
+}
+
+using SearchStatement = std::function<SqlStatement(const ContentStatements &, const SearchQuery &)>;
+
+// Runs a search statement on the database worker: the query is converted there, and the search
+// texts table is built there on the first search with Arabic letters of a connection.
+QCoro::Task<SqlRows> runSearch(ProviderContainer &container, QString query,
+                               SearchStatement statement) {
+    DatabaseService &db = container.read(databaseServiceProvider);
+    const SimpleTextSource &simpleTexts = container.read(simpleTextSourceProvider);
+    // Named, not a temporary of the co_await: GCC 12.
+    std::function<SqlRows(SqliteConnection &)> work =
+        [&db, &simpleTexts, query = std::move(query),
+         statement = std::move(statement)](SqliteConnection &connection) {
+            const SearchQuery forms = SearchQuery::of(query);
+            if (forms.hasArabicLetter()) // only then does the statement read the table
+                SearchIndex::ensureIn(connection, db.verses(), simpleTexts.texts());
+            return connection.query(statement(ContentStatements(db), forms));
+        };
+    co_return co_await db.worker().withConnection<SqlRows>(std::move(work));
 }
 
 } // namespace
@@ -83,16 +105,20 @@ QCoro::Task<qint64> RangeRepositoryImp::getVerseRangeId(qint64 chapterNumber, qi
 }
 
 QCoro::Task<QList<Range>> RangeRepositoryImp::search(qint64 limit, qint64 offset, QString query) {
-    DatabaseService &db = m_container.read(databaseServiceProvider);
-    SqlStatement statement = ContentStatements(db).searchPage(query, limit, offset);
-    const SqlRows rows = co_await db.select(std::move(statement));
-    co_return mapRows(rows, RangeWithContextMapper(db, rows));
+    SearchStatement page = [limit, offset](const ContentStatements &statements,
+                                           const SearchQuery &forms) {
+        return statements.searchPage(forms, limit, offset);
+    };
+    const SqlRows rows = co_await runSearch(m_container, std::move(query), std::move(page));
+    co_return mapRows(rows,
+                      RangeWithContextMapper(m_container.read(databaseServiceProvider), rows));
 }
 
 QCoro::Task<qint64> RangeRepositoryImp::searchResultCount(QString query) {
-    DatabaseService &db = m_container.read(databaseServiceProvider);
-    SqlStatement statement = ContentStatements(db).searchCount(query);
-    const SqlRows rows = co_await db.select(std::move(statement));
+    SearchStatement count = [](const ContentStatements &statements, const SearchQuery &forms) {
+        return statements.searchCount(forms);
+    };
+    const SqlRows rows = co_await runSearch(m_container, std::move(query), std::move(count));
     co_return readCount(rows);
 }
 

@@ -1,7 +1,9 @@
 #include "search_provider.h"
 
 #include "core/async/detached_task.h"
+#include "core/async/run_in_thread_pool.h"
 #include "core/providers/provider_container.h"
+#include "features/enterpretations/data/search/search_query.h"
 #include "features/enterpretations/domain/repositories/range_repository.h"
 
 #include "features/enterpretations/presentation/states/paged_ranges.h"
@@ -45,7 +47,14 @@ QCoro::Task<> SearchProvider::loadNextPage(const EntryAlive &alive) {
         const qint64 count = co_await ranges.searchResultCount(query);
         if (!alive)
             co_return;
-        setState(m_state.copyWith({.count = count}));
+        // Named, not a temporary of the co_await: GCC 12. The worker has read OpenCC's tables
+        // for the count already, so this takes no time.
+        std::function<QStringList()> forms = [query] { return SearchQuery::of(query).forms(); };
+        QThreadPool &pool = *QThreadPool::globalInstance();
+        const QStringList terms = co_await runInThreadPool<QStringList>(pool, std::move(forms));
+        if (!alive)
+            co_return;
+        setState(m_state.copyWith({.count = count, .terms = terms}));
     }
     const qint64 limit = m_state.limit;
     const qint64 offset = m_state.offset;

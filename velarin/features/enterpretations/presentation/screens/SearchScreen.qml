@@ -6,7 +6,7 @@ import Velarin
 // ranges as cards, one more fetched whenever the reader comes within 600 px of the end of the
 // list, until the search has none left. The first match and the count come without scrolling:
 // the search starts when the screen first watches its text. A failed search says so below the
-// results instead of showing the loading dots.
+// results instead of showing the loading dots. Each card marks what the search matched.
 Item {
     id: screen
 
@@ -16,6 +16,8 @@ Item {
         RangeDetails {
             required range
             width: list.cards.width
+            searchQuery: screen.query
+            searchTerms: watch.state.terms
         }
     }
     readonly property alias list: list

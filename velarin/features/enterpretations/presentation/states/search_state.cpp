@@ -11,6 +11,7 @@ SearchState SearchState::copyWith(const Changes &changes) const {
     copy.rangesLoading = changes.rangesLoading.value_or(rangesLoading);
     copy.isEnd = changes.isEnd.value_or(isEnd);
     copy.failed = changes.failed.value_or(failed);
+    copy.terms = changes.terms.value_or(terms);
     return copy;
 }
 

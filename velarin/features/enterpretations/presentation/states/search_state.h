@@ -19,6 +19,7 @@ class SearchState {
     Q_PROPERTY(bool rangesLoading MEMBER rangesLoading)
     Q_PROPERTY(bool isEnd MEMBER isEnd)
     Q_PROPERTY(bool failed MEMBER failed)
+    Q_PROPERTY(QStringList terms MEMBER terms)
 public:
     struct Changes {
         std::optional<QList<Range>> ranges{};
@@ -27,6 +28,7 @@ public:
         std::optional<bool> rangesLoading{};
         std::optional<bool> isEnd{};
         std::optional<bool> failed{};
+        std::optional<QStringList> terms{};
     };
 
     QList<Range> ranges;
@@ -37,6 +39,9 @@ public:
     bool isEnd = false;
     // A request failed (a text the database cannot match, a damaged file): nothing more is asked.
     bool failed = false;
+    // The forms of the query that the results' texts are matched with (SearchQuery::forms),
+    // known once the count has come.
+    QStringList terms;
 
     // Every field left out keeps its value; `limit` is always 1.
     SearchState copyWith(const Changes &changes) const;

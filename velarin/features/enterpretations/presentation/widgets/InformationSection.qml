@@ -10,6 +10,8 @@ Rectangle {
     property string content
     // The reading size the text is laid out for.
     property real multiplier: AppProviders.fontSize.multiplier
+    // The forms of a search query whose matches are marked.
+    property var searchTerms: []
 
     readonly property real padding: 8
 
@@ -70,7 +72,7 @@ Rectangle {
             width: parent.width
             // Qt leaves part of the last fixed-height line out of a rich text's implicit height.
             height: contentHeight
-            text: RangeText.sectionHtml(section.content)
+            text: RangeText.sectionHtml(section.content, section.searchTerms)
             textFormat: Text.RichText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignJustify

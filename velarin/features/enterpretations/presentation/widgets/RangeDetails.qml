@@ -5,7 +5,8 @@ import Velarin
 // The card of one range: its subject, which opens the range on its own page, the Arabic verses,
 // the translation, explanation and meaning, and the buttons that report an error, copy the range
 // and share a link. `range` is a Range with its translation, or an object with the same fields.
-// Ctrl+C anywhere in the card copies the range (or the verse chosen in its panel).
+// Ctrl+C anywhere in the card copies the range (or the verse chosen in its panel). In search
+// results, what the search matched is marked in the verses and the texts.
 Item {
     id: card
 
@@ -13,6 +14,9 @@ Item {
     // The reading size the card is laid out for: a list holds it back while the card is out of
     // view, so that a new size lays out only what the reader sees.
     property real multiplier: AppProviders.fontSize.multiplier
+    // The query that found the range and its forms for the texts; empty outside search results.
+    property string searchQuery
+    property var searchTerms: []
     readonly property var translation: range && range.translation ? range.translation : ({})
     readonly property real padding: 10
 
@@ -78,6 +82,7 @@ Item {
                 width: body.width
                 rangeId: card.range ? card.range.id : 0
                 multiplier: card.multiplier
+                searchQuery: card.searchQuery
             }
 
             Item { width: 1; height: 20 }
@@ -95,6 +100,7 @@ Item {
                         title: modelData.title
                         content: modelData.content
                         multiplier: card.multiplier
+                        searchTerms: card.searchTerms
                     }
 
                     Item { width: 1; height: 8 }

@@ -11,6 +11,8 @@ Column {
     property int rangeId
     // The reading size the verses are laid out for.
     property real multiplier: AppProviders.fontSize.multiplier
+    // Marks what this search query matched in the verses.
+    property string searchQuery
     readonly property alias rangeVerses: paragraph
 
     spacing: 10
@@ -21,6 +23,7 @@ Column {
         verseStyle: Theme.headlineLarge
         multiplier: panel.multiplier
         textColor: Theme.readingTextColor
+        searchQuery: panel.searchQuery
     }
 
     Rectangle {

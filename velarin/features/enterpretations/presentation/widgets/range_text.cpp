@@ -3,6 +3,7 @@
 #include "app_config.h"
 #include "core/utils/helpers.h"
 #include "features/enterpretations/data/models/range_translation.h"
+#include "search_marks.h"
 
 #include <QTextDocumentFragment>
 
@@ -61,9 +62,12 @@ QVariantList RangeText::sections(const QVariant &translation) {
     return sections;
 }
 
-QString RangeText::sectionHtml(const QString &storedContent) {
+QString RangeText::sectionHtml(const QString &storedContent, const QStringList &searchTerms) {
+    const QString html = escapesToLineBreaks(storedContent);
     // Qt ignores CSS text-align: the view justifies the text itself.
-    return QStringLiteral("<div>") + escapesToLineBreaks(storedContent) + QStringLiteral("</div>");
+    return QStringLiteral("<div>") +
+           (searchTerms.isEmpty() ? html : SearchMarks::markHtml(html, searchTerms)) +
+           QStringLiteral("</div>");
 }
 
 QString RangeText::sectionText(const QString &storedContent) {

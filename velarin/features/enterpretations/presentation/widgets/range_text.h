@@ -25,8 +25,10 @@ public:
     // no section. `translation` is a RangeTranslation or an object with the same texts, null or
     // missing when absent.
     Q_INVOKABLE static QVariantList sections(const QVariant &translation);
-    // The stored content with its backslash escapes as line breaks, in one block.
-    Q_INVOKABLE static QString sectionHtml(const QString &storedContent);
+    // The stored content with its backslash escapes as line breaks, in one block; the text that
+    // any of `searchTerms` (the forms of a search query) matches is marked.
+    Q_INVOKABLE static QString sectionHtml(const QString &storedContent,
+                                           const QStringList &searchTerms = {});
     // What sectionHtml shows, as plain text with line breaks, for screen readers.
     Q_INVOKABLE static QString sectionText(const QString &storedContent);
     // `invitation`, a line break and the link to the range on the content site.

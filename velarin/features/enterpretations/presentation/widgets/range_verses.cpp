@@ -2,6 +2,8 @@
 
 #include "app_providers.h"
 #include "core/providers/provider_container.h"
+#include "features/enterpretations/data/search/search_query.h"
+#include "features/enterpretations/data/search/simple_texts.h"
 #include "features/enterpretations/presentation/providers/audio_player_provider.h"
 #include "features/enterpretations/presentation/providers/verses_provider.h"
 #include "range_recitation.h"
@@ -73,6 +75,14 @@ void RangeVerses::setSelectedVerse(int verse) {
     rebuildHtml();
 }
 
+void RangeVerses::setSearchQuery(const QString &query) {
+    if (query == m_searchQuery)
+        return;
+    m_searchQuery = query;
+    emit searchQueryChanged();
+    rebuildHtml();
+}
+
 QList<int> RangeVerses::verseNumbers() const {
     QList<int> numbers;
     numbers.reserve(m_verses.size());
@@ -122,11 +132,23 @@ void RangeVerses::rebuildHtml() {
     if (!m_complete)
         return;
     const QString html = VerseParagraph::paragraphHtml(m_verses, m_highlightedVerse, pixelSize(),
-                                                       m_selectedVerse, m_textColor);
+                                                       m_selectedVerse, m_textColor, searchMatch());
     if (html == m_html)
         return;
     m_html = html;
     emit htmlChanged();
+}
+
+// Only a query with Arabic letters can match a verse; the search has read the simple texts for it
+// on the database worker before any result is shown.
+VerseParagraph::SearchMatch RangeVerses::searchMatch() const {
+    if (!SearchQuery::containsArabicLetter(m_searchQuery))
+        return {};
+    VerseParagraph::SearchMatch match{m_searchQuery, {}};
+    const SimpleTexts &texts = m_container.read(simpleTextSourceProvider).texts();
+    for (const Verse &verse : m_verses)
+        match.simpleTexts.insert(verse.order, texts.text(verse.chapterNumber, verse.order));
+    return match;
 }
 
 } // namespace velarin

@@ -2,6 +2,7 @@
 
 #include "features/enterpretations/data/models/verse.h"
 #include "themes/text_style.h"
+#include "verse_paragraph.h"
 
 #include <QColor>
 #include <QList>
@@ -35,6 +36,7 @@ class RangeVerses : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY textColorChanged)
     Q_PROPERTY(
         int selectedVerse READ selectedVerse WRITE setSelectedVerse NOTIFY selectedVerseChanged)
+    Q_PROPERTY(QString searchQuery READ searchQuery WRITE setSearchQuery NOTIFY searchQueryChanged)
     Q_PROPERTY(int highlightedVerse READ highlightedVerse NOTIFY highlightedVerseChanged)
     Q_PROPERTY(bool reciting READ reciting NOTIFY recitingChanged)
     Q_PROPERTY(QList<int> verseNumbers READ verseNumbers NOTIFY versesChanged)
@@ -59,6 +61,10 @@ public:
     void setTextColor(const QColor &color);
     int selectedVerse() const { return m_selectedVerse; }
     void setSelectedVerse(int verse);
+    // The query of the search that found the range: what it matched is marked. Empty outside
+    // search results.
+    QString searchQuery() const { return m_searchQuery; }
+    void setSearchQuery(const QString &query);
 
     int highlightedVerse() const { return int(m_highlightedVerse); }
     bool reciting() const { return m_reciting; }
@@ -83,6 +89,7 @@ signals:
     void verseStyleChanged();
     void textColorChanged();
     void selectedVerseChanged();
+    void searchQueryChanged();
     void highlightedVerseChanged();
     void recitingChanged();
     void versesChanged();
@@ -93,6 +100,7 @@ private:
     void takeVerses();
     void followPlayer();
     void rebuildHtml();
+    VerseParagraph::SearchMatch searchMatch() const;
 
     ProviderContainer &m_container;
     AudioPlayerProvider &m_player;
@@ -103,6 +111,7 @@ private:
     double m_multiplier = 1.0;
     QColor m_textColor = Qt::black;
     int m_selectedVerse = 0;
+    QString m_searchQuery;
     qint64 m_highlightedVerse = 0;
     bool m_reciting = false;
     QString m_html;

@@ -1,6 +1,7 @@
 #include "verse_paragraph.h"
 
 #include "core/utils/helpers.h"
+#include "search_marks.h"
 
 namespace velarin {
 namespace {
@@ -12,6 +13,14 @@ QString span(const QString &style, const QString &text) {
     return QStringLiteral("<span style=\"%1\">%2</span>").arg(style, text);
 }
 
+QString verseHtml(const Verse &verse, const VerseParagraph::SearchMatch &match) {
+    const QString shown = Helpers::standardArabic(verse.content);
+    if (match.query.isEmpty())
+        return shown.toHtmlEscaped();
+    const QString simple = match.simpleTexts.value(verse.order);
+    return SearchMarks::markedHtml(shown, SearchMarks::inVerse(shown, simple, match.query));
+}
+
 QString verseNumber(const Verse &verse) {
     return Helpers::convertToArabicNumbers(QString::number(verse.order));
 }
@@ -19,8 +28,8 @@ QString verseNumber(const Verse &verse) {
 } // namespace
 
 QString VerseParagraph::paragraphHtml(const QList<Verse> &verses, qint64 highlightedVerse,
-                                      int pixelSize, qint64 selectedVerse,
-                                      const QColor &textColor) {
+                                      int pixelSize, qint64 selectedVerse, const QColor &textColor,
+                                      const SearchMatch &match) {
     // Rich text draws links in the palette's link colour unless told otherwise.
     const QString link = QStringLiteral("<a href=\"%1\" style=\"text-decoration:none;color:%2\">");
     const QString color = textColor.name(QColor::HexArgb);
@@ -34,7 +43,7 @@ QString VerseParagraph::paragraphHtml(const QList<Verse> &verses, qint64 highlig
                                                               : sized;
         // A link per verse, its number as address, tells the view which verse was clicked.
         html += link.arg(verse.order).arg(color);
-        html += span(style, Helpers::standardArabic(verse.content).toHtmlEscaped());
+        html += span(style, verseHtml(verse, match));
         html += span(sized, QLatin1Char(' ') + verseNumber(verse) + QLatin1Char(' ')) +
                 QStringLiteral("</a>");
     }

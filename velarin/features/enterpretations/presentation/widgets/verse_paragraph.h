@@ -3,6 +3,7 @@
 #include "features/enterpretations/data/models/verse.h"
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -10,12 +11,19 @@ namespace velarin {
 
 // The Arabic text of one range as one right-to-left rich-text paragraph: each verse followed by
 // its number in Arabic-Indic digits, the verse being recited on yellow and the verse the reader
-// chose (to copy it) on pale blue. The plain text is the same paragraph, for screen readers and
-// copying.
+// chose (to copy it) on pale blue, and in a search result what the search matched on the mark
+// colour. The plain text is the same paragraph, for screen readers and copying.
 class VerseParagraph {
 public:
+    // A search's query and the simple spelling of each verse, by verse number, for its marks.
+    struct SearchMatch {
+        QString query;
+        QHash<qint64, QString> simpleTexts;
+    };
+
     static QString paragraphHtml(const QList<Verse> &verses, qint64 highlightedVerse, int pixelSize,
-                                 qint64 selectedVerse = 0, const QColor &textColor = Qt::black);
+                                 qint64 selectedVerse = 0, const QColor &textColor = Qt::black,
+                                 const SearchMatch &match = {});
     static QString paragraphText(const QList<Verse> &verses);
     // The opening formula stands above a range that starts a chapter, except the first chapter
     // (which opens with it as its first verse) and the ninth (which has none).

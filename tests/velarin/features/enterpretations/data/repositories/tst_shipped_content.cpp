@@ -1,6 +1,8 @@
 #include "core/services/database_service.h"
 #include "core/utils/helpers.h"
 #include "features/enterpretations/data/repositories/content_statements.h"
+#include "features/enterpretations/data/search/search_index.h"
+#include "features/enterpretations/data/search/simple_texts.h"
 #include "features/enterpretations/domain/repositories/range_repository.h"
 #include "features/enterpretations/domain/repositories/verse_repository.h"
 #include "support/await_task.h"
@@ -8,6 +10,8 @@
 #include "support/temporary_app.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 using namespace velarin;
 using namespace velarin::testing;
@@ -81,6 +85,17 @@ QList<QList<SqlValue>> valuesOf(const SqlRows &rows) {
     return values;
 }
 
+QList<qint64> sortedIds(const QList<Range> &ranges) {
+    QList<qint64> ids = idsOf(ranges);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+bool holdsAll(const QList<qint64> &ids, const QList<qint64> &wanted) {
+    return std::all_of(wanted.begin(), wanted.end(),
+                       [&ids](qint64 id) { return ids.contains(id); });
+}
+
 } // namespace
 
 // The repositories on the content database the application ships with.
@@ -102,6 +117,26 @@ class TestShippedContent : public QObject {
 
     QList<Range> searchAllPages(const QString &query) {
         return collectPages([&](qint64 offset) { return m_ranges.search(1, offset, query); });
+    }
+
+    // The statements run as they are below need the connection's search texts table.
+    void buildSearchIndex() {
+        DatabaseService &db = m_app->container().read(databaseServiceProvider);
+        const SimpleTextSource &texts = m_app->container().read(simpleTextSourceProvider);
+        awaitTask(db.worker().withConnection<bool>([&db, &texts](SqliteConnection &connection) {
+            SearchIndex::ensureIn(connection, db.verses(), texts.texts());
+            return true;
+        }));
+    }
+
+    // The ranges as the search before the forgiving matches found them.
+    QList<qint64> idsFoundBefore(const QString &query) {
+        DatabaseService &db = m_app->container().read(databaseServiceProvider);
+        const SqlRows rows = awaitTask(db.select(VerseByVerseSearch(db).page(query, 10000, 0)));
+        QList<qint64> ids;
+        for (const SqlRow &row : rows)
+            ids.append(std::get<qint64>(*row.find(db.ranges().id.resultName())));
+        return ids;
     }
 
 private slots:
@@ -198,6 +233,14 @@ private slots:
 
     void searchFindsWhatTheVerseByVerseSearchFound_data() {
         QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("findsMore");
+        // Found more now: through the verses' simple spelling, or a traditional character.
+        const QStringList findingMore = {
+            QStringLiteral("الصلاة"),
+            QStringLiteral("後世"),
+        };
+        for (const QString &query : findingMore)
+            QTest::newRow(qPrintable(query)) << query << true;
         const QStringList queries = {
             QString(),
             QStringLiteral("真主"),
@@ -216,24 +259,114 @@ private slots:
             QStringLiteral("无此词语"),
         };
         for (const QString &query : queries)
-            QTest::newRow(qPrintable(query.isEmpty() ? QStringLiteral("(empty)") : query)) << query;
+            QTest::newRow(qPrintable(query.isEmpty() ? QStringLiteral("(empty)") : query))
+                << query << false;
     }
 
-    // Every result column of every row, in order, and the count.
+    // Every result column of every row, in order, and the count; a query that finds more now
+    // still finds every row it found before, in the same order.
     void searchFindsWhatTheVerseByVerseSearchFound() {
         QFETCH(QString, query);
+        QFETCH(bool, findsMore);
+        buildSearchIndex();
         DatabaseService &db = m_app->container().read(databaseServiceProvider);
         const ContentStatements statements(db);
+        const SearchQuery forms = SearchQuery::of(query);
         const VerseByVerseSearch before(db);
         constexpr qint64 everyRange = 10000;
 
         const SqlRows expected = awaitTask(db.select(before.page(query, everyRange, 0)));
-        const SqlRows found = awaitTask(db.select(statements.searchPage(query, everyRange, 0)));
-        QCOMPARE(found.isEmpty() ? QStringList() : found.first().names(),
-                 expected.isEmpty() ? QStringList() : expected.first().names());
-        QCOMPARE(valuesOf(found), valuesOf(expected));
-        QCOMPARE(valuesOf(awaitTask(db.select(statements.searchCount(query)))),
-                 valuesOf(awaitTask(db.select(before.count(query)))));
+        const SqlRows found = awaitTask(db.select(statements.searchPage(forms, everyRange, 0)));
+        if (!expected.isEmpty())
+            QCOMPARE(found.isEmpty() ? QStringList() : found.first().names(),
+                     expected.first().names());
+        const QList<QList<SqlValue>> foundValues = valuesOf(found);
+        const QList<QList<SqlValue>> expectedValues = valuesOf(expected);
+        if (!findsMore) {
+            QCOMPARE(foundValues, expectedValues);
+            QCOMPARE(valuesOf(awaitTask(db.select(statements.searchCount(forms)))),
+                     valuesOf(awaitTask(db.select(before.count(query)))));
+            return;
+        }
+        QVERIFY(foundValues.size() > expectedValues.size());
+        qsizetype next = 0; // the rows found before, in order, among those found now
+        for (const QList<SqlValue> &row : foundValues)
+            if (next < expectedValues.size() && row == expectedValues[next])
+                ++next;
+        QCOMPARE(next, expectedValues.size());
+    }
+
+    // A word in the standard spelling finds every verse whose simple spelling holds it, and the
+    // search finds no range that has none of them.
+    void standardSpellingFindsItsVerses_data() {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("verses");
+        QTest::newRow("prayer") << QStringLiteral("الصلاة") << 61;
+        QTest::newRow("alms") << QStringLiteral("الزكاة") << 28;
+        QTest::newRow("the book") << QStringLiteral("الكتاب") << 162;
+        QTest::newRow("Abraham") << QStringLiteral("إبراهيم") << 63;
+        QTest::newRow("the heavens") << QStringLiteral("السماوات") << 183;
+        QTest::newRow("O you, two words") << QStringLiteral("يا أيها") << 142;
+        QTest::newRow("Moses") << QStringLiteral("موسى") << 131;
+        QTest::newRow("Jesus") << QStringLiteral("عيسى") << 25;
+        QTest::newRow("the Quran") << QStringLiteral("القرآن") << 50;
+    }
+
+    void standardSpellingFindsItsVerses() {
+        QFETCH(QString, word);
+        QFETCH(int, verses);
+        const SimpleTexts &texts = m_app->container().read(simpleTextSourceProvider).texts();
+        const QString folded = Helpers::foldForMatching(word);
+        QList<qint64> wanted;
+        int holding = 0;
+        for (const Verse &verse : allVerses()) {
+            if (!Helpers::foldForMatching(texts.text(verse.chapterNumber, verse.order))
+                     .contains(folded))
+                continue;
+            ++holding;
+            if (!wanted.contains(verse.rangeId))
+                wanted.append(verse.rangeId);
+        }
+        QCOMPARE(holding, verses);
+        const QList<Range> found = searchAllPages(word);
+        QVERIFY(holdsAll(idsOf(found), wanted));
+        QCOMPARE(awaitTask(m_ranges.searchResultCount(word)), qint64(found.size()));
+        QVERIFY(holdsAll(idsOf(found), idsFoundBefore(word)));
+    }
+
+    // A word as the Uthmani text writes it finds at least what it found before.
+    void uthmaniSpellingFindsWhatItFoundBefore_data() {
+        QTest::addColumn<QString>("word");
+        QTest::newRow("bare") << QStringLiteral("الرحمن");
+        QTest::newRow("as a verse shows it") << QStringLiteral("ٱلرَّحۡمَٰنِ");
+    }
+
+    void uthmaniSpellingFindsWhatItFoundBefore() {
+        QFETCH(QString, word);
+        const QList<qint64> before = idsFoundBefore(word);
+        QVERIFY(!before.isEmpty());
+        QVERIFY(holdsAll(idsOf(searchAllPages(word)), before));
+    }
+
+    // A query in traditional characters finds what its simplified form finds.
+    void traditionalCharactersFindTheSimplifiedTranslation_data() {
+        QTest::addColumn<QString>("traditional");
+        QTest::addColumn<QString>("simplified");
+        QTest::addColumn<qint64>("ranges");
+        QTest::newRow("hereafter")
+            << QStringLiteral("後世") << QStringLiteral("后世") << qint64(101);
+        QTest::newRow("paradise") << QStringLiteral("樂園") << QStringLiteral("乐园") << qint64(99);
+        QTest::newRow("worship") << QStringLiteral("禮拜") << QStringLiteral("礼拜") << qint64(28);
+        QTest::newRow("Islam") << QStringLiteral("伊斯蘭") << QStringLiteral("伊斯兰") << qint64(9);
+    }
+
+    void traditionalCharactersFindTheSimplifiedTranslation() {
+        QFETCH(QString, traditional);
+        QFETCH(QString, simplified);
+        QFETCH(qint64, ranges);
+        QCOMPARE(awaitTask(m_ranges.searchResultCount(simplified)), ranges);
+        QCOMPARE(awaitTask(m_ranges.searchResultCount(traditional)), ranges);
+        QCOMPARE(sortedIds(searchAllPages(traditional)), sortedIds(searchAllPages(simplified)));
     }
 
     void twoChineseCharactersFindTheirTranslations() {

@@ -202,4 +202,47 @@ TestCase {
         tryVerify(() => cardsOf(screen).length === 2);
         compare(screen.list.contentY, 0);
     }
+
+    // The cards mark what the search matched: in the verses as shown, with their vowel marks, and
+    // in the translation's texts, a traditional query through its simplified form.
+    function test_cardsMarkWhatWasMatched_data() {
+        return [
+            { tag: "a word in the verses and the explanation", query: "رحمة",
+              verse: true, section: "رحمة" },
+            { tag: "traditional characters, marked in their simplified form", query: "這部經",
+              verse: false, section: "这部经" },
+        ];
+    }
+    function test_cardsMarkWhatWasMatched(data) {
+        const screen = openSearch(data.query, { height: 3000 });
+        tryCompare(dotsOf(screen), "visible", false);
+        const card = cardsOf(screen)[0];
+        compare(card.range.id, 21);
+        const mark = "background-color:#ffd59e";
+        const paragraph = findChild(card, "paragraph");
+        compare(paragraph.text.indexOf(mark) >= 0, data.verse, "the verses' marks");
+        if (data.verse)
+            verify(paragraph.text.indexOf(mark + "\">رَحۡمَة\u08F1</span>") >= 0, paragraph.text);
+        const sections = [];
+        for (const section of findChildren(card, "content"))
+            if (section.text.indexOf(mark) >= 0)
+                sections.push(section.text);
+        verify(sections.length > 0, "a section is marked");
+        verify(sections.some(text => text.indexOf(mark + "\">" + data.section + "</span>") >= 0),
+               sections.join("\n"));
+    }
+
+    function findChildren(parent, objectName) {
+        const found = [];
+        const visit = item => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i];
+                if (child.objectName === objectName)
+                    found.push(child);
+                visit(child);
+            }
+        };
+        visit(parent);
+        return found;
+    }
 }
