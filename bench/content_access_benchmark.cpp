@@ -11,6 +11,9 @@
 #include "core/services/database_service.h"
 #include "core/services/path_service.h"
 #include "features/enterpretations/data/repositories/content_statements.h"
+#include "features/enterpretations/data/search/search_index.h"
+#include "features/enterpretations/data/search/search_query.h"
+#include "features/enterpretations/data/search/simple_texts.h"
 #include "features/enterpretations/domain/repositories/range_repository.h"
 #include "features/enterpretations/domain/repositories/verse_repository.h"
 #include "raw_statement_runner.h"
@@ -173,7 +176,8 @@ public:
     ContentAccessBenchmark(ProviderContainer &container, RawStatementRunner &raw)
         : m_db(container.read(databaseServiceProvider)), m_statements(m_db),
           m_ranges(container.read(rangeRepositoryProvider)),
-          m_verses(container.read(verseRepositoryProvider)), m_raw(raw) {}
+          m_verses(container.read(verseRepositoryProvider)),
+          m_simpleTexts(container.read(simpleTextSourceProvider)), m_raw(raw) {}
 
     QList<Comparison> operations() {
         constexpr qint64 throneChapter = 2;
@@ -237,15 +241,19 @@ private:
                 }};
     }
 
-    QList<Comparison> searching(const QString &label, const QString &query) {
+    QList<Comparison> searching(const QString &label, const QString &typed) {
+        const SearchQuery query = SearchQuery::of(typed);
+        // As on the worker: a query with Arabic letters reads the search texts table.
+        if (query.hasArabicLetter())
+            SearchIndex::ensureIn(m_raw.connection(), m_db.verses(), m_simpleTexts.texts());
         QList<Comparison> operations{against(
             QStringLiteral("search_count_") + label,
-            [this, query] { return m_ranges.searchResultCount(query); },
+            [this, typed] { return m_ranges.searchResultCount(typed); },
             m_statements.searchCount(query))};
         for (qint64 page = 0; page < 3; ++page)
             operations.append(against(
                 QStringLiteral("search_page_%1_%2").arg(page).arg(label),
-                [this, query, page] { return m_ranges.search(1, page, query); },
+                [this, typed, page] { return m_ranges.search(1, page, typed); },
                 m_statements.searchPage(query, 1, page)));
         return operations;
     }
@@ -254,6 +262,7 @@ private:
     ContentStatements m_statements;
     RangeRepository &m_ranges;
     VerseRepository &m_verses;
+    const SimpleTextSource &m_simpleTexts;
     RawStatementRunner &m_raw;
     qint64 m_bytesRead = 0;
 };

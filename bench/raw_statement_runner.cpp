@@ -1,7 +1,5 @@
 #include "raw_statement_runner.h"
 
-#include <QFile>
-
 #include <sqlite3.h>
 
 #include <stdexcept>
@@ -16,16 +14,13 @@ void check(int status, sqlite3 *db) {
 
 } // namespace
 
-RawStatementRunner::RawStatementRunner(const QString &databasePath) {
-    check(sqlite3_open_v2(QFile::encodeName(databasePath).constData(), &m_db,
-                          SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr),
-          m_db);
-}
+RawStatementRunner::RawStatementRunner(const QString &databasePath)
+    : m_connection(databasePath, SqliteConnection::OpenMode::ReadOnly),
+      m_db(m_connection.handle()) {}
 
 RawStatementRunner::~RawStatementRunner() {
     for (sqlite3_stmt *statement : std::as_const(m_statements))
         sqlite3_finalize(statement);
-    sqlite3_close(m_db);
 }
 
 RawStatementRunner::Prepared RawStatementRunner::prepare(const SqlStatement &statement) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sql/sql_value.h"
+#include "core/sql/sqlite_connection.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -35,7 +36,11 @@ public:
     // work cannot be optimised away.
     qint64 run(const Prepared &prepared);
 
+    // The connection the statements run on, read-only: for tables a statement needs first.
+    SqliteConnection &connection() { return m_connection; }
+
 private:
+    SqliteConnection m_connection;
     sqlite3 *m_db = nullptr;
     QHash<QString, sqlite3_stmt *> m_statements;
 };

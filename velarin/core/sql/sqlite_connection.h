@@ -35,6 +35,9 @@ public:
     qint64 userVersion();
     void setUserVersion(qint64 version);
 
+    // The C API's handle, for code that drives SQLite directly on this connection's thread.
+    sqlite3 *handle() const { return m_db; }
+
     // Makes `directory` SQLite's folder for temporary files; process-wide, set before opening.
     static void setTemporaryDirectory(const QString &directory);
 
