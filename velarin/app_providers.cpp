@@ -1,17 +1,21 @@
 #include "app_providers.h"
 
+#include "core/async/detached_task.h"
 #include "core/providers/provider_container.h"
 #include "core/services/database_updater.h"
 #include "core/services/localization_service.h"
 #include "core/services/unsaved_settings_notice.h"
+#include "features/enterpretations/data/repositories/range_repository_imp.h"
 #include "features/enterpretations/presentation/providers/chapter_number_provider.h"
 
 #include <QQmlEngine>
+#include <QTimer>
 
 namespace velarin {
 namespace {
 ProviderContainer *theContainer = nullptr;
 AppProviders *theInstance = nullptr;
+constexpr int searchPreparationDelayMs = 2000;
 } // namespace
 
 AppProviders::AppProviders(ProviderContainer &container) : m_container(container) {
@@ -66,6 +70,10 @@ void AppProviders::setStarted() {
     m_downloadProgress = {};
     emit downloadProgressChanged();
     emit startedChanged();
+    // Once the first screen has what it reads, so that the reader's first search does not wait.
+    QTimer::singleShot(searchPreparationDelayMs, this, [this] {
+        startDetached(prepareSearch(m_container), QStringLiteral("Preparing the search"));
+    });
 }
 
 LocalizationService *AppProviders::localization() const {

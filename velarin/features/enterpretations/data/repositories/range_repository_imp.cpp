@@ -67,6 +67,18 @@ QCoro::Task<SqlRows> runSearch(ProviderContainer &container, QString query,
 
 } // namespace
 
+QCoro::Task<> prepareSearch(ProviderContainer &container) {
+    DatabaseService &db = container.read(databaseServiceProvider);
+    const SimpleTextSource &simpleTexts = container.read(simpleTextSourceProvider);
+    std::function<bool(SqliteConnection &)> work = [&db,
+                                                    &simpleTexts](SqliteConnection &connection) {
+        SearchQuery::of(QString());
+        SearchIndex::ensureIn(connection, db.verses(), simpleTexts.texts());
+        return true;
+    };
+    co_await db.worker().withConnection<bool>(std::move(work));
+}
+
 const ServiceProvider<RangeRepository> rangeRepositoryProvider{
     "rangeRepositoryProvider",
     [](ProviderContainer &container) -> std::unique_ptr<RangeRepository> {

@@ -6,6 +6,10 @@ namespace velarin {
 
 class ProviderContainer;
 
+// Does ahead of time, on the database worker, what the first search would wait for: opening the
+// Chinese conversion tables and building the search texts table of the open content.
+QCoro::Task<> prepareSearch(ProviderContainer &container);
+
 class RangeRepositoryImp final : public RangeRepository {
 public:
     explicit RangeRepositoryImp(ProviderContainer &container) : m_container(container) {}

@@ -1,6 +1,7 @@
 #include "core/services/database_service.h"
 #include "core/utils/helpers.h"
 #include "features/enterpretations/data/repositories/content_statements.h"
+#include "features/enterpretations/data/repositories/range_repository_imp.h"
 #include "features/enterpretations/data/search/search_index.h"
 #include "features/enterpretations/data/search/simple_texts.h"
 #include "features/enterpretations/domain/repositories/range_repository.h"
@@ -119,15 +120,9 @@ class TestShippedContent : public QObject {
         return collectPages([&](qint64 offset) { return m_ranges.search(1, offset, query); });
     }
 
-    // The statements run as they are below need the connection's search texts table.
-    void buildSearchIndex() {
-        DatabaseService &db = m_app->container().read(databaseServiceProvider);
-        const SimpleTextSource &texts = m_app->container().read(simpleTextSourceProvider);
-        awaitTask(db.worker().withConnection<bool>([&db, &texts](SqliteConnection &connection) {
-            SearchIndex::ensureIn(connection, db.verses(), texts.texts());
-            return true;
-        }));
-    }
+    // The statements run as they are below need the connection's search texts table, which
+    // the preparation the application runs after start builds.
+    void buildSearchIndex() { awaitTask(prepareSearch(m_app->container())); }
 
     // The ranges as the search before the forgiving matches found them.
     QList<qint64> idsFoundBefore(const QString &query) {
