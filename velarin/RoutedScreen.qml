@@ -7,6 +7,8 @@ Loader {
     id: body
 
     required property route route
+    // Whether the page is on top of the navigator.
+    property bool current: true
 
     sourceComponent: componentFor(body.route)
 
@@ -27,6 +29,9 @@ Loader {
         id: chapterScreen
         ChapterScreen {
             chapterNumber: body.route.chapterNumber
+            startVerse: body.route.verse
+            startPage: body.route.name === "/"
+            current: body.current
         }
     }
 
@@ -34,6 +39,7 @@ Loader {
         id: rangeNavigatorScreen
         RangeNavigatorScreen {
             rangeId: body.route.rangeId
+            current: body.current
         }
     }
 

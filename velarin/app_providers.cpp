@@ -70,6 +70,7 @@ void AppProviders::setStarted() {
     m_downloadProgress = {};
     emit downloadProgressChanged();
     emit startedChanged();
+    readingPlace()->openLastPlaceIfChosen();
     // Once the first screen has what it reads, so that the reader's first search does not wait.
     QTimer::singleShot(searchPreparationDelayMs, this, [this] {
         startDetached(prepareSearch(m_container), QStringLiteral("Preparing the search"));
@@ -90,6 +91,10 @@ FontSizeNotifier *AppProviders::fontSize() const {
 
 BookmarksModel *AppProviders::bookmarks() const {
     return &m_container.read(bookmarksProvider);
+}
+
+ReadingPlaceKeeper *AppProviders::readingPlace() const {
+    return &m_container.read(readingPlaceProvider);
 }
 
 AudioPlayerProvider *AppProviders::audioPlayer() const {

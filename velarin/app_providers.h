@@ -7,6 +7,7 @@
 #include "download_progress.h"
 #include "features/enterpretations/presentation/providers/audio_player_provider.h"
 #include "features/enterpretations/presentation/providers/bookmarks_provider.h"
+#include "features/enterpretations/presentation/providers/reading_place_keeper.h"
 #include "features/settings/presentation/providers/font_size_provider.h"
 
 #include <QObject>
@@ -33,6 +34,7 @@ class AppProviders : public QObject {
     Q_PROPERTY(velarin::FontSizeNotifier *fontSize READ fontSize CONSTANT)
     Q_PROPERTY(velarin::AudioPlayerProvider *audioPlayer READ audioPlayer CONSTANT)
     Q_PROPERTY(velarin::BookmarksModel *bookmarks READ bookmarks CONSTANT)
+    Q_PROPERTY(velarin::ReadingPlaceKeeper *readingPlace READ readingPlace CONSTANT)
     Q_PROPERTY(velarin::NavigationService *navigation READ navigation CONSTANT)
     Q_PROPERTY(velarin::ContextService *context READ context CONSTANT)
     Q_PROPERTY(QString productName READ productName CONSTANT)
@@ -47,7 +49,8 @@ public:
     bool servicesReady() const { return m_servicesReady; }
     void setServicesReady();
     bool started() const { return m_started; }
-    // Also sets the services ready, when start-up failed before they were.
+    // Also sets the services ready, when start-up failed before they were. Opens the last run's
+    // place when the reader chose to start there.
     void setStarted();
 
     LocalizationService *localization() const;
@@ -55,6 +58,7 @@ public:
     FontSizeNotifier *fontSize() const;
     AudioPlayerProvider *audioPlayer() const;
     BookmarksModel *bookmarks() const;
+    ReadingPlaceKeeper *readingPlace() const;
     NavigationService *navigation() const;
     ContextService *context() const;
     static QString productName() { return QStringLiteral("Velarin"); }

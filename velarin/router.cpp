@@ -10,7 +10,14 @@ Route AppRouter::route(const QString &name, const QVariant &argument) {
         route.chapterNumber = 1;
     } else if (name == QLatin1String("/chapter")) {
         route.screen = Screen::Chapter;
-        route.chapterNumber = argument.toInt();
+        // A chapter number, or {chapter, verse} to open the chapter at the verse's range.
+        if (argument.typeId() == QMetaType::QVariantMap) {
+            const QVariantMap place = argument.toMap();
+            route.chapterNumber = place.value(QStringLiteral("chapter")).toInt();
+            route.verse = place.value(QStringLiteral("verse")).toInt();
+        } else {
+            route.chapterNumber = argument.toInt();
+        }
         route.transition = Transition::None;
     } else if (name == QLatin1String("/range")) {
         route.screen = Screen::RangeNavigator;

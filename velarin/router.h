@@ -41,7 +41,8 @@ public:
 };
 
 // One page of the content navigator. Only the arguments of its screen are set: the chapter
-// number of a chapter, the range id of a range, the text of a search.
+// number of a chapter (and the verse whose range it opens at, 0 for its top), the range id of a
+// range, the text of a search.
 struct Route {
     Q_GADGET
     QML_VALUE_TYPE(route)
@@ -49,6 +50,7 @@ struct Route {
     Q_PROPERTY(velarin::AppRouter::Screen screen MEMBER screen)
     Q_PROPERTY(velarin::AppRouter::Transition transition MEMBER transition)
     Q_PROPERTY(int chapterNumber MEMBER chapterNumber)
+    Q_PROPERTY(int verse MEMBER verse)
     Q_PROPERTY(qint64 rangeId MEMBER rangeId)
     Q_PROPERTY(QString query MEMBER query)
 public:
@@ -56,6 +58,7 @@ public:
     AppRouter::Screen screen = AppRouter::Screen::NoRoute;
     AppRouter::Transition transition = AppRouter::Transition::Platform;
     int chapterNumber = 0;
+    int verse = 0;
     qint64 rangeId = 0;
     QString query;
 

@@ -7,7 +7,8 @@
 namespace velarin::testing {
 
 // Stands in for a QML navigator: records what it was asked to do, as "push /range 12",
-// "replace /chapter 2", "back" and "pop", each route with the argument its screen takes.
+// "replace /chapter 2" (or "/chapter 2:21" opened at verse 21), "back" and "pop", each route with
+// the argument its screen takes.
 class RecordingNavigator : public NavigatorHandle {
     Q_OBJECT
 public:
@@ -28,7 +29,8 @@ public:
     static QString describe(const Route &route) {
         switch (route.screen) {
         case AppRouter::Screen::Chapter:
-            return route.name + QLatin1Char(' ') + QString::number(route.chapterNumber);
+            return route.name + QLatin1Char(' ') + QString::number(route.chapterNumber) +
+                   (route.verse > 0 ? QLatin1Char(':') + QString::number(route.verse) : QString());
         case AppRouter::Screen::RangeNavigator:
             return route.name + QLatin1Char(' ') + QString::number(route.rangeId);
         case AppRouter::Screen::Search:

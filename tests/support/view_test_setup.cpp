@@ -6,6 +6,7 @@
 #include "core/platform/audio_player.h"
 #include "core/services/database_service.h"
 #include "core/services/dio_service.h"
+#include "core/services/localization_service.h"
 #include "core/services/storage_service.h"
 #include "core/utils/platform_service.h"
 #include "fake_audio_player.h"
@@ -13,6 +14,7 @@
 #include "features/enterpretations/presentation/providers/chapter_provider.h"
 #include "features/enterpretations/presentation/providers/range_provider.h"
 #include "features/enterpretations/presentation/providers/range_reporter_provider.h"
+#include "features/enterpretations/presentation/providers/reading_place_keeper.h"
 #include "features/enterpretations/presentation/providers/search_provider.h"
 #include "features/enterpretations/presentation/providers/verses_provider.h"
 #include "recorded_app.h"
@@ -53,6 +55,8 @@ ViewTestApp::ViewTestApp(Content content)
         dioServiceProvider,
         std::make_unique<DioService>(m_backend->url(QStringLiteral("/api")).toString()));
     answerNotesWith(200, QStringLiteral("{}"));
+    // The views show their texts, as after start-up.
+    awaitTask(container.read(localizationServiceProvider).initialize());
 }
 
 ViewTestApp::~ViewTestApp() {
@@ -160,6 +164,14 @@ void ViewTestApp::stallNotes() {
 
 void ViewTestApp::storeSetting(const QString &key, const QString &text) {
     awaitTask(m_app->container().read(storageServiceProvider).write(key, text));
+}
+
+QString ViewTestApp::storedSetting(const QString &key) const {
+    return m_app->container().read(storageServiceProvider).read<QString>(key, QString());
+}
+
+void ViewTestApp::offerReadingPlace(const QString &text) {
+    m_app->container().read(readingPlaceProvider).offer(ReadingPlace::fromText(text).value());
 }
 
 void ViewTestSetup::applicationAvailable() {

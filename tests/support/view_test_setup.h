@@ -74,6 +74,10 @@ public:
     // Writes a text setting to the store, as a previous run would have left it; only what reads
     // the setting afterwards sees it.
     Q_INVOKABLE void storeSetting(const QString &key, const QString &text);
+    // The text setting stored under `key`; empty when there is none.
+    Q_INVOKABLE QString storedSetting(const QString &key) const;
+    // Offers a reading place ("chapter 2:21-29"), as a start after a run that left it would.
+    Q_INVOKABLE void offerReadingPlace(const QString &text);
 
 private:
     std::unique_ptr<RecordedApp> m_app;

@@ -56,6 +56,31 @@ private slots:
         QCOMPARE(route.query, query);
         QCOMPARE(route.transition, transition);
     }
+
+    void aChapterOpensAtAVerse_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariant>("argument");
+        QTest::addColumn<int>("chapterNumber");
+        QTest::addColumn<int>("verse");
+        const auto place = [](QVariant chapter, QVariant verse) {
+            return QVariant(QVariantMap{{"chapter", chapter}, {"verse", verse}});
+        };
+        QTest::newRow("chapter and verse") << "/chapter" << place(2, 21) << 2 << 21;
+        QTest::newRow("numbers from a view") << "/chapter" << place(114.0, 3.0) << 114 << 3;
+        QTest::newRow("no verse") << "/chapter" << QVariant(QVariantMap{{"chapter", 2}}) << 2 << 0;
+        QTest::newRow("a chapter number alone") << "/chapter" << QVariant(2) << 2 << 0;
+        QTest::newRow("home has no verse") << "/" << place(2, 21) << 1 << 0;
+    }
+    void aChapterOpensAtAVerse() {
+        QFETCH(QString, name);
+        QFETCH(QVariant, argument);
+        QFETCH(int, chapterNumber);
+        QFETCH(int, verse);
+        const Route route = AppRouter::route(name, argument);
+        QCOMPARE(route.screen, Screen::Chapter);
+        QCOMPARE(route.chapterNumber, chapterNumber);
+        QCOMPARE(route.verse, verse);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestRouter)

@@ -1,6 +1,7 @@
 #include "navigation_service.h"
 
 #include <QDebug>
+#include <QJSValue>
 
 namespace velarin {
 
@@ -21,19 +22,33 @@ void NavigationService::registerNavigators(NavigatorHandle *contentNavigator,
     emit navigatorsChanged();
 }
 
+namespace {
+
+// An argument from QML, such as {chapter: 2, verse: 21}, as a plain value.
+QVariant plainArgument(const QVariant &argument) {
+    if (argument.metaType() == QMetaType::fromType<QJSValue>())
+        return argument.value<QJSValue>().toVariant();
+    return argument;
+}
+
+} // namespace
+
 void NavigationService::pushNamed(const QString &route, const QVariant &argument) {
     notePageChange();
+    emit navigated();
     if (NavigatorHandle *navigator = reachable(m_contentNavigator, "pushNamed"))
-        emit navigator->pushRequested(AppRouter::route(route, argument));
+        emit navigator->pushRequested(AppRouter::route(route, plainArgument(argument)));
 }
 
 void NavigationService::pushNamedAndRemoveAll(const QString &route, const QVariant &argument) {
     notePageChange();
+    emit navigated();
     if (NavigatorHandle *navigator = reachable(m_contentNavigator, "pushNamedAndRemoveAll"))
-        emit navigator->replaceAllRequested(AppRouter::route(route, argument));
+        emit navigator->replaceAllRequested(AppRouter::route(route, plainArgument(argument)));
 }
 
 void NavigationService::goBack() {
+    emit navigated();
     if (NavigatorHandle *navigator = reachable(m_contentNavigator, "goBack"))
         emit navigator->backRequested();
 }

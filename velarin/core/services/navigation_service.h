@@ -46,6 +46,8 @@ public:
 
 signals:
     void navigatorsChanged();
+    // The reader asked for another page: pushed, replacing all, or back.
+    void navigated();
 
 private:
     static QQuickItem *viewOf(NavigatorHandle *navigator) {

@@ -6,10 +6,9 @@
 #include "core/services/navigation_service.h"
 #include "core/services/path_service.h"
 #include "features/enterpretations/domain/repositories/range_repository.h"
-#include "features/enterpretations/presentation/constants/chapter_chinese_names.h"
+#include "features/enterpretations/presentation/constants/range_label.h"
 
 #include <QDebug>
-#include <QRegularExpression>
 
 namespace velarin {
 namespace {
@@ -24,14 +23,6 @@ public:
 private:
     std::unique_ptr<BookmarkStore> m_store;
 };
-
-// "黄牛章" from "第二章 黄牛章": the drawer's title without its ordinal.
-QString chapterTitle(int chapterNumber) {
-    if (chapterNumber < 1 || chapterNumber > int(chapterChineseNames.size()))
-        return {};
-    static const QRegularExpression ordinal(QStringLiteral("^第[一二三四五六七八九十百〇零]+章"));
-    return chapterChineseNames[chapterNumber - 1].toString().remove(ordinal).simplified();
-}
 
 } // namespace
 
@@ -114,13 +105,7 @@ QCoro::Task<> BookmarksModel::openRange(int chapterNumber, int firstVerse) {
 }
 
 QString BookmarksModel::label(const Bookmark &bookmark) {
-    const QString verses =
-        bookmark.lastVerse > bookmark.firstVerse
-            ? QStringLiteral("第%1至%2节").arg(bookmark.firstVerse).arg(bookmark.lastVerse)
-            : QStringLiteral("第%1节").arg(bookmark.firstVerse);
-    return QStringLiteral("第%1章 %2 %3")
-        .arg(bookmark.chapterNumber)
-        .arg(chapterTitle(bookmark.chapterNumber), verses);
+    return rangeLabel(bookmark.chapterNumber, bookmark.firstVerse, bookmark.lastVerse);
 }
 
 void BookmarksModel::reset() {

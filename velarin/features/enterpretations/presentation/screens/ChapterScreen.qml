@@ -4,11 +4,20 @@ import Velarin
 
 // The reading view of one chapter: its introduction, the go-to-verse input and its ranges as
 // cards, one more fetched whenever the reader comes within 600 px of the end of the list; at the
-// end, arrows to the previous and the next chapter.
+// end, arrows to the previous and the next chapter. Opened at a verse, it fetches ranges until
+// the one holding the verse can be shown at the top, and shows the list from there. It tells the
+// reading place keeper which range is at the top whenever that changes while it is the page on
+// top; the start page only once the reader has scrolled it, and it offers the last run's place.
 Item {
     id: screen
 
     required property int chapterNumber
+    // The verse whose range the chapter opens at; 0 for the top.
+    property int startVerse: 0
+    // The page the application starts on.
+    property bool startPage: false
+    // The page on top of the navigator.
+    property bool current: true
     // The card of one range: gets the Range as its required property `range`.
     property Component rangeCard: Component {
         RangeDetails {
@@ -24,6 +33,9 @@ Item {
     QtObject {
         id: d
         property bool started: false
+        // Fetching ranges until the start verse's range can be shown at the top.
+        property bool seeking: screen.startVerse > 0
+        property bool readerMoved: false
     }
 
     // Every opening reads the chapter afresh, even while a page of it is still alive below (the
@@ -44,11 +56,54 @@ Item {
 
     Component.onCompleted: Qt.callLater(start)
 
+    function seekStartVerse() {
+        if (!d.seeking || !d.started || !watch.holder)
+            return;
+        const card = list.cardItems().find(item => item.range.toVerseNumber >= screen.startVerse);
+        if (watch.state.isEnd || (card && list.canShowAtTop(card))) {
+            d.seeking = false;
+            if (card)
+                list.showAtTop(card);
+            notePlace();
+        } else if (!watch.state.rangesLoading) {
+            watch.holder.requestNextRange();
+        }
+    }
+
+    function notePlace() {
+        if (!d.started || d.seeking || !screen.current || (screen.startPage && !d.readerMoved))
+            return;
+        const card = list.cardAtTop();
+        if (card)
+            AppProviders.readingPlace.noteChapterPlace(card.range.chapterNumber,
+                                                       card.range.fromVerseNumber,
+                                                       card.range.toVerseNumber);
+    }
+
+    onCurrentChanged: Qt.callLater(notePlace)
+
+    Connections {
+        target: watch.holder
+        function onStateChanged() {
+            Qt.callLater(screen.seekStartVerse);
+            Qt.callLater(screen.notePlace);
+        }
+    }
+
+    Connections {
+        target: list
+        function onContentYChanged() {
+            if (d.started && !d.seeking)
+                d.readerMoved = true;
+            Qt.callLater(screen.notePlace);
+        }
+    }
+
     DotsLoading {
         objectName: "chapterLoading"
         anchors.centerIn: parent
         size: 30
-        visible: watch.state.loading
+        visible: watch.state.loading || d.seeking
     }
 
     RangeCardList {
@@ -56,6 +111,7 @@ Item {
         objectName: "chapterList"
         anchors.fill: parent
         visible: !watch.state.loading
+        opacity: d.seeking ? 0 : 1
         holder: watch.holder
         isEnd: watch.state.isEnd
         requesting: watch.state.rangesLoading
@@ -64,6 +120,11 @@ Item {
         onMoreWanted: watch.holder.requestNextRange()
 
         header: [
+            ContinueReadingButton {
+                width: parent.width
+                visible: screen.startPage && AppProviders.readingPlace.offered
+            },
+            Item { width: 1; height: 4; visible: screen.startPage && AppProviders.readingPlace.offered },
             ChapterInformation {
                 width: parent.width
                 introduction: watch.state.chapterIntroduction

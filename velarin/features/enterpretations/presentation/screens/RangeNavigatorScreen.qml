@@ -4,10 +4,13 @@ import Velarin
 
 // One range on its own page, stepping through its neighbours in the chapter. A step shows the
 // other range in place (no page is pushed, so Back leaves the page) and scrolls back to the top.
+// The range shown is the reader's place while the page is on top.
 Item {
     id: page
 
     required property int rangeId
+    // The page on top of the navigator.
+    property bool current: true
     // The range shown; the route's range until the reader steps.
     property int shownRangeId: rangeId
     readonly property alias list: list
@@ -24,6 +27,15 @@ Item {
         shownRangeId = id;
         Qt.callLater(scrollToTop);
     }
+
+    function notePlace() {
+        const range = rangeScreen.shownRange;
+        if (page.current && range && range.id === page.shownRangeId)
+            AppProviders.readingPlace.noteRangePage(range.chapterNumber, range.fromVerseNumber,
+                                                    range.toVerseNumber);
+    }
+
+    onCurrentChanged: notePlace()
 
     function scrollToTop() {
         backToTop.from = list.contentY;
@@ -61,6 +73,7 @@ Item {
             height: Math.max(implicitHeight, list.height)
             rangeId: page.shownRangeId
             onRangeChanged: id => page.showRange(id)
+            onShownRangeChanged: Qt.callLater(page.notePlace)
         }
     }
 

@@ -30,5 +30,6 @@ Page {
         id: body
         anchors.fill: parent
         route: screen.route
+        current: screen.StackView.status === StackView.Active
     }
 }

@@ -30,14 +30,48 @@ Flickable {
 
     signal moreWanted()
 
-    function wantMoreIfNearTheEnd() {
-        if (!active || !holder || !visible || isEnd || requesting)
-            return;
-        // Measure the cards that have arrived, not the layout of the last frame.
+    // The cards made so far, top to bottom.
+    function cardItems() {
+        return Array.from(cards.children).filter(child => child !== repeater);
+    }
+
+    function contentYOf(item) {
+        return item.mapToItem(contentItem, 0, 0).y;
+    }
+
+    function layOutNow() {
         headerItems.forceLayout();
         cards.forceLayout();
         footerItems.forceLayout();
         column.forceLayout();
+    }
+
+    // The card at the top of the view: the first card while the view's top is above it.
+    function cardAtTop() {
+        const all = cardItems();
+        for (let i = 0; i < all.length; ++i) {
+            if (contentYOf(all[i]) + all[i].height > contentY + margin)
+                return all[i];
+        }
+        return all.length > 0 ? all[all.length - 1] : null;
+    }
+
+    // Whether the list holds enough below the card to show it at the top of the view.
+    function canShowAtTop(card) {
+        layOutNow();
+        return contentHeight - (contentYOf(card) - margin) >= height;
+    }
+
+    function showAtTop(card) {
+        layOutNow();
+        contentY = Math.min(contentYOf(card) - margin, Math.max(0, contentHeight - height));
+    }
+
+    function wantMoreIfNearTheEnd() {
+        if (!active || !holder || !visible || isEnd || requesting)
+            return;
+        // Measure the cards that have arrived, not the layout of the last frame.
+        layOutNow();
         const maxOffset = Math.max(0, contentHeight - height);
         if (contentY - originY < maxOffset - loadAheadDistance)
             return;
@@ -60,7 +94,7 @@ Flickable {
         focusKeeper: focusKeeper
         rows: function() {
             return Array.from(headerItems.children)
-                    .concat(Array.from(cards.children).filter(child => child !== repeater),
+                    .concat(list.cardItems(),
                             [moreLoading], Array.from(footerItems.children));
         }
     }

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Velarin
 
 // The settings sheet: the reading font size as a slider over the five sizes, the sizes as boxes
-// with the current one highlighted, and a preview at that size. Created inside the content area,
+// with the current one highlighted, and a preview at that size; then whether to start where the
+// reader last read. Created inside the content area,
 // it covers only that area (the drawer stays in view), rises from its bottom and can be dragged
 // by its header between half and nine tenths of the area's height. Every move of the slider takes
 // effect at once; closing the sheet (its button, Escape or a click beside it) changes nothing.
@@ -105,8 +106,9 @@ FocusScope {
             id: header
             anchors { left: parent.left; right: parent.right; top: parent.top }
             radius: panel.cornerRadius
-            // Tab stays on the sheet: its two controls take turns.
+            // Tab stays on the sheet, going round its controls.
             nextFocus: sizeSlider.slider
+            previousFocus: startPlace.control
             onCloseRequested: sheet.close()
             onDragStarted: panel.fractionAtDragStart = sheet.fraction
             onDraggedBy: distance => sheet.fraction = SettingsScreen.draggedFraction(
@@ -155,7 +157,8 @@ FocusScope {
                         id: sizeSlider
                         width: parent.width
                         multiplier: sheet.multiplier
-                        nextFocus: header.closeButton
+                        nextFocus: startPlace.control
+                        previousFocus: header.closeButton
                     }
 
                     FontSizeBoxes {
@@ -175,6 +178,13 @@ FocusScope {
                     FontSizePreview {
                         width: parent.width
                         multiplier: sheet.multiplier
+                    }
+
+                    StartPlaceSwitch {
+                        id: startPlace
+                        width: parent.width
+                        nextFocus: header.closeButton
+                        previousFocus: sizeSlider.slider
                     }
                 }
             }

@@ -11,6 +11,7 @@ Item {
     property real multiplier: 1
     // Where Tab and Shift+Tab go from the slider.
     property Item nextFocus: null
+    property Item previousFocus: nextFocus
     readonly property alias slider: slider
 
     height: slider.implicitHeight
@@ -20,7 +21,7 @@ Item {
 
         objectName: "fontSizeSlider"
         KeyNavigation.tab: control.nextFocus
-        KeyNavigation.backtab: control.nextFocus
+        KeyNavigation.backtab: control.previousFocus
         readonly property string stopLabel: SettingsScreen.stopLabel(Math.round(value))
         // Where the handle's centre stands at `position`.
         function stopX(position) {

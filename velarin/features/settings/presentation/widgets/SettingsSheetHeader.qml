@@ -8,6 +8,7 @@ SheetFrame {
 
     // Where Tab and Shift+Tab go from the close button.
     property Item nextFocus: null
+    property Item previousFocus: nextFocus
     readonly property alias closeButton: closeButton
 
     signal closeRequested()
@@ -48,7 +49,7 @@ SheetFrame {
         id: closeButton
         objectName: "settingsCloseButton"
         KeyNavigation.tab: header.nextFocus
-        KeyNavigation.backtab: header.nextFocus
+        KeyNavigation.backtab: header.previousFocus
         anchors {
             right: parent.right
             rightMargin: 8

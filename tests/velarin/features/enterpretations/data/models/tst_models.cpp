@@ -3,6 +3,7 @@
 #include "features/enterpretations/data/models/chapter_introduction.h"
 #include "features/enterpretations/data/models/range.h"
 #include "features/enterpretations/data/models/range_translation.h"
+#include "features/enterpretations/data/models/reading_place.h"
 #include "features/enterpretations/data/models/verse.h"
 
 #include <QTest>
@@ -117,6 +118,31 @@ private slots:
         RangeEntity later = rangeEntity();
         later.updatedAt = later.updatedAt.addSecs(1);
         QVERIFY(Range::fromEntity(later) != bare);
+    }
+
+    // A stored place reads back as it was written; any other text reads as no place.
+    void readingPlacesReadBack_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("chapter") << "chapter 2:21-29" << true;
+        QTest::newRow("range page") << "range 114:1-6" << true;
+        QTest::newRow("one verse") << "range 2:255-255" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("unknown page") << "search 2:21-29" << false;
+        QTest::newRow("no chapter 0") << "chapter 0:1-7" << false;
+        QTest::newRow("no chapter 115") << "chapter 115:1-7" << false;
+        QTest::newRow("no verse 0") << "chapter 2:0-7" << false;
+        QTest::newRow("verses reversed") << "chapter 2:29-21" << false;
+        QTest::newRow("trailing text") << "chapter 2:21-29 x" << false;
+        QTest::newRow("signed") << "chapter -2:21-29" << false;
+    }
+    void readingPlacesReadBack() {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        const std::optional<ReadingPlace> place = ReadingPlace::fromText(text);
+        QCOMPARE(place.has_value(), valid);
+        if (valid)
+            QCOMPARE(place->toText(), text);
     }
 };
 

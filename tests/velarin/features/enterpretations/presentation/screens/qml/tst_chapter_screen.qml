@@ -354,4 +354,113 @@ TestCase {
         verify(findChild(screen, "chapterLoading").visible);
         verify(!screen.list.visible);
     }
+
+    function openChapterAt(chapterNumber, verse) {
+        AppProviders.navigation.pushNamedAndRemoveAll("/chapter", { chapter: chapterNumber, verse: verse });
+        const screen = navigator().currentItem.child;
+        tryVerify(() => screen.started && screen.list.opacity === 1, 10000);
+        return screen;
+    }
+
+    function cardAtTheTop(screen) {
+        const list = screen.list;
+        const card = list.cardAtTop();
+        return { card: card, offset: list.contentYOf(card) - list.margin - list.contentY };
+    }
+
+    // A chapter opened at a verse shows the range that holds it at the top of the view, the
+    // ranges above it read and in place; a verse past the chapter's end leaves it at its end.
+    function test_aChapterOpensAtTheRangeOfAVerse_data() {
+        return [
+            { tag: "the first verse of a range", verse: 21, first: 21, atTop: true },
+            { tag: "a verse inside a range", verse: 25, first: 21, atTop: true },
+            { tag: "a range far down", verse: 255, first: 254, atTop: true },
+            { tag: "past the end", verse: 999, first: 0, atTop: false },
+        ];
+    }
+    function test_aChapterOpensAtTheRangeOfAVerse(data) {
+        openMasterPage();
+        const screen = openChapterAt(2, data.verse);
+        const list = screen.list;
+        if (data.atTop) {
+            const top = cardAtTheTop(screen);
+            compare(top.card.range.fromVerseNumber <= data.verse
+                    && data.verse <= top.card.range.toVerseNumber, true);
+            compare(top.card.range.fromVerseNumber, data.first);
+            verify(Math.abs(top.offset) < 1, "at the top: " + top.offset);
+            wait(200);
+            compare(cardAtTheTop(screen).card, top.card, "it stays there as more ranges arrive");
+            verify(Math.abs(cardAtTheTop(screen).offset) < 1);
+        } else {
+            verify(findChild(screen, "chapterArrows").visible);
+        }
+        verify(!findChild(screen, "continueReadingButton").visible);
+    }
+
+    // The views tell where the reader is: the range at the top of a chapter, or the range of a
+    // range page; the start page only once the reader has scrolled it.
+    function test_theReaderPlaceIsStored() {
+        wait(1200); // for a place an earlier test left to be stored
+        testApp.storeSetting("last_reading_place", "chapter 3:1-9");
+        openMasterPage();
+        const start = navigator().currentItem.child;
+        tryVerify(() => start.started && start.list.visible);
+        wait(1300);
+        compare(testApp.storedSetting("last_reading_place"), "chapter 3:1-9", "not the start page");
+
+        const screen = openChapterAt(2, 40);
+        tryVerify(() => testApp.storedSetting("last_reading_place") === "chapter 2:40-46", 3000);
+        const next = screen.list.cardItems().find(card => card.range.fromVerseNumber === 47);
+        screen.list.contentY = screen.list.contentYOf(next) - screen.list.margin + 10;
+        tryVerify(() => testApp.storedSetting("last_reading_place") === "chapter 2:47-59", 3000);
+
+        AppProviders.navigation.pushNamed("/range", next.range.id);
+        tryVerify(() => testApp.storedSetting("last_reading_place") === "range 2:47-59", 3000);
+        navigator().currentItem.appBar.backRequested();
+        tryVerify(() => testApp.storedSetting("last_reading_place") === "chapter 2:47-59", 3000);
+    }
+
+    // The start page offers the last run's place in one line, which a click or Enter opens and
+    // any navigation takes away.
+    function test_theContinueLineOpensTheLastPlace_data() {
+        return [
+            { tag: "click", how: "click" },
+            { tag: "Enter", how: "enter" },
+            { tag: "gone once the reader navigates", how: "navigate" },
+        ];
+    }
+    function test_theContinueLineOpensTheLastPlace(data) {
+        testApp.offerReadingPlace("range 2:30-39");
+        openMasterPage();
+        const start = navigator().currentItem.child;
+        tryVerify(() => start.started && start.list.visible);
+        const line = findChild(start, "continueReadingButton");
+        verify(line.visible);
+        compare(findChild(line, "continueReadingText").text, "继续阅读：第2章 黄牛章 第30至39节");
+        compare(line.Accessible.name, "继续阅读：第2章 黄牛章 第30至39节");
+        const lineTop = line.mapToItem(start.list.contentItem, 0, 0).y;
+        verify(lineTop < findChild(start, "informationBox").mapToItem(start.list.contentItem, 0, 0).y,
+               "above the introduction");
+
+        if (data.how === "navigate") {
+            AppProviders.navigation.pushNamed("/search", "真主");
+            tryCompare(navigator(), "busy", false);
+            verify(!line.visible);
+            return;
+        }
+        if (data.how === "click") {
+            mouseClick(line);
+        } else {
+            line.forceActiveFocus();
+            keyClick(Qt.Key_Enter);
+        }
+        tryCompare(navigator(), "depth", 2);
+        tryCompare(navigator(), "busy", false);
+        compare(navigator().currentItem.route.name, "/range");
+        const chapter = navigator().get(0).child;
+        compare(chapter.chapterNumber, 2);
+        tryVerify(() => chapter.list.opacity === 1, 10000);
+        compare(cardAtTheTop(chapter).card.range.fromVerseNumber, 30, "Back lands on the range");
+        verify(!AppProviders.readingPlace.offered);
+    }
 }

@@ -168,24 +168,48 @@ TestCase {
         compare(AppProviders.fontSize.multiplier, 0.8);
     }
 
-    // Tab and Shift+Tab take turns between the sheet's two controls and never reach the page
-    // underneath; the arrow keys move the slider, which takes effect at once.
+    // Tab and Shift+Tab go round the sheet's controls and never reach the page underneath; the
+    // arrow keys move the slider, which takes effect at once.
     function test_theKeyboardStaysOnTheSheet() {
         const sheet = openSheet();
-        const close = findChild(sheet, "settingsCloseButton");
-        const control = slider(sheet);
+        const ring = [findChild(sheet, "settingsCloseButton"), slider(sheet),
+                      findChild(sheet, "startPlaceSwitch")];
+        const focused = () => ring.findIndex(control => control.activeFocus);
         keyClick(Qt.Key_Tab);
-        verify(close.activeFocus || control.activeFocus);
-        for (const key of [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Backtab]) {
-            const before = close.activeFocus;
+        let at = focused();
+        verify(at >= 0);
+        for (const key of [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Backtab, Qt.Key_Backtab]) {
             keyClick(key);
-            compare(control.activeFocus, before);
-            compare(close.activeFocus, !before);
+            at = (at + (key === Qt.Key_Tab ? 1 : ring.length - 1)) % ring.length;
+            compare(focused(), at, "after " + (key === Qt.Key_Tab ? "Tab" : "Shift+Tab"));
         }
-        if (!control.activeFocus)
+        while (!slider(sheet).activeFocus)
             keyClick(Qt.Key_Tab);
         keyClick(Qt.Key_Right);
         compare(AppProviders.fontSize.multiplier, 1.2);
+    }
+
+    // The switch to start at the last place: off at first, set by a click or by the keyboard,
+    // and still set when the sheet opens again.
+    function test_theStartPlaceSwitchIsRemembered() {
+        AppProviders.readingPlace.openAtStart = false;
+        let sheet = openSheet();
+        let control = findChild(sheet, "startPlaceSwitch");
+        verify(!control.checked);
+        compare(control.Accessible.name, "启动时打开上次阅读的位置");
+        mouseClick(control);
+        verify(AppProviders.readingPlace.openAtStart);
+        control.forceActiveFocus();
+        keyClick(Qt.Key_Space);
+        verify(!AppProviders.readingPlace.openAtStart);
+        keyClick(Qt.Key_Return);
+        verify(AppProviders.readingPlace.openAtStart);
+        closeWithEscape(sheet);
+
+        sheet = openSheet();
+        verify(findChild(sheet, "startPlaceSwitch").checked);
+        AppProviders.readingPlace.openAtStart = false;
+        verify(!findChild(sheet, "startPlaceSwitch").checked);
     }
 
     function test_aClickOnThePanelKeepsItOpen() {
