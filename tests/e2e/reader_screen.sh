@@ -65,3 +65,21 @@ wait_for_chapter_1() { # screenshot name
     sleep 1
     shot "$1"
 }
+
+# The footer's arrows, once the list is scrolled to its end: black when enabled, grey when not.
+back_arrow="617 725"
+forward_arrow="713 725"
+is_black() { # x, y, screenshot name: whether the arrow's stroke around that point is black
+    crop "$3" "30x12+$(($1 - 15))+$(($2 - 6))" "$work/arrow.png"
+    convert "$work/arrow.png" txt:- | grep "#000000" >/dev/null
+}
+
+# Scrolls the content down, wheel notch by wheel notch, until the footer's back arrow is in view.
+scroll_to_arrows() { # screenshot name
+    for _ in $(seq 80); do
+        click_at 640 400 5 40 5
+        settle "$1"
+        is_black $back_arrow "$1" && return 0
+    done
+    fail "the arrows never appeared"
+}
