@@ -40,7 +40,7 @@ Popup {
 
     background: SheetFrame {
         radius: InfoSheetLayout.cornerRadius
-        color: "white"
+        color: Theme.surface
     }
 
     contentItem: Item {
@@ -50,7 +50,7 @@ Popup {
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: InfoSheetLayout.headerHeight
             radius: InfoSheetLayout.cornerRadius
-            color: "#EBEBEB"
+            color: Theme.dialogHeader
 
             Text {
                 objectName: "infoTitle"
@@ -130,7 +130,7 @@ Popup {
                         text: modelData.html
                         textFormat: Text.RichText
                         wrapMode: Text.Wrap
-                        color: "black"
+                        color: Theme.strongText
                         font.family: Theme.arabicUiFamily
                         font.pixelSize: Theme.bodyMedium.pixelSize
                         lineHeightMode: Text.FixedHeight

@@ -14,7 +14,7 @@ IconButton {
     readonly property alias menu: menu
 
     iconName: "more_vert"
-    color: "white"
+    color: Theme.onBar
     tooltip: AppProviders.localization.text("More")
     onClicked: menu.open()
 

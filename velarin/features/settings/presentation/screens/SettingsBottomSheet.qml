@@ -65,7 +65,7 @@ FocusScope {
     Rectangle {
         objectName: "settingsScrim"
         anchors.fill: parent
-        color: "black"
+        color: Theme.scrim
         opacity: 0.54 * (1 - sheet.lowered)
 
         MouseArea {
@@ -131,8 +131,8 @@ FocusScope {
                 width: list.width - 2 * x
                 height: content.implicitHeight + 2 * content.y
                 radius: 12
-                color: "white"
-                border.color: "#E0E0E0"
+                color: Theme.surface
+                border.color: Theme.divider
 
                 Column {
                     id: content
@@ -145,7 +145,7 @@ FocusScope {
                     IconHeading {
                         icon: "text_fields"
                         text: AppProviders.localization.text("font_size")
-                        color: SettingsScreen.accent
+                        color: Theme.sheetHeading
                         label.objectName: "fontSizeHeading"
                         label.font.pixelSize: Theme.titleLarge.pixelSize
                         label.font.bold: true
@@ -166,7 +166,7 @@ FocusScope {
                     IconHeading {
                         icon: "visibility"
                         text: AppProviders.localization.text("preview")
-                        color: SettingsScreen.accent
+                        color: Theme.sheetHeading
                         label.objectName: "previewHeading"
                         label.font.pixelSize: Theme.headlineLarge.pixelSize
                         label.font.bold: true

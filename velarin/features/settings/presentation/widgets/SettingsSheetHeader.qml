@@ -17,7 +17,7 @@ SheetFrame {
 
     objectName: "settingsHeader"
     height: 76
-    color: SettingsScreen.accent
+    color: Theme.sheetAccent
 
     Rectangle {
         objectName: "dragHandle"
@@ -38,7 +38,7 @@ SheetFrame {
         spacing: 10
         icon: "settings"
         text: AppProviders.localization.text("settings")
-        color: "white"
+        color: Theme.onBar
         label.objectName: "settingsTitle"
         label.font.pixelSize: Theme.headlineSmall.pixelSize
         label.font.bold: true
@@ -56,7 +56,7 @@ SheetFrame {
             verticalCenterOffset: 6
         }
         iconName: "close"
-        color: "white"
+        color: Theme.onBar
         tooltip: AppProviders.localization.text("Close")
         onClicked: header.closeRequested()
     }
