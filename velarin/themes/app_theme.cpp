@@ -10,7 +10,7 @@ AppTheme *AppTheme::create(QQmlEngine *, QJSEngine *) {
 
 AppTheme *AppTheme::instance() {
     static AppTheme *theme = [] {
-        auto *created = new AppTheme;
+        auto *created = new AppTheme(nullptr);
         QQmlEngine::setObjectOwnership(created, QQmlEngine::CppOwnership);
         return created;
     }();

@@ -39,6 +39,7 @@ class AppTheme : public QObject {
     Q_PROPERTY(QColor noticeBox READ noticeBox NOTIFY paletteChanged)
     Q_PROPERTY(QColor toast READ toast NOTIFY paletteChanged)
     Q_PROPERTY(QColor scrim READ scrim NOTIFY paletteChanged)
+    Q_PROPERTY(QColor modalDim READ modalDim NOTIFY paletteChanged)
     Q_PROPERTY(QColor divider READ divider NOTIFY paletteChanged)
     Q_PROPERTY(QColor sectionBorder READ sectionBorder NOTIFY paletteChanged)
     Q_PROPERTY(QColor sizeBoxBorder READ sizeBoxBorder NOTIFY paletteChanged)
@@ -62,6 +63,8 @@ class AppTheme : public QObject {
     Q_PROPERTY(QColor onToast READ onToast NOTIFY paletteChanged)
     Q_PROPERTY(QColor focusedField READ focusedField NOTIFY paletteChanged)
     Q_PROPERTY(QColor fieldLine READ fieldLine NOTIFY paletteChanged)
+    Q_PROPERTY(QColor link READ link NOTIFY paletteChanged)
+    Q_PROPERTY(QColor splashTitle READ splashTitle NOTIFY paletteChanged)
     Q_PROPERTY(velarin::MarkColors marks READ marks NOTIFY paletteChanged)
 
     Q_PROPERTY(QString defaultFamily MEMBER defaultFamily CONSTANT)
@@ -89,7 +92,8 @@ class AppTheme : public QObject {
     Q_PROPERTY(double inputVerticalPadding READ inputVerticalPadding NOTIFY changed)
     Q_PROPERTY(double listTileVerticalPadding READ listTileVerticalPadding NOTIFY changed)
 public:
-    explicit AppTheme(QObject *parent = nullptr) : QObject(parent) {}
+    // Not default-constructible: QML would construct its own rather than call create().
+    explicit AppTheme(QObject *parent) : QObject(parent) {}
     static AppTheme *create(QQmlEngine *, QJSEngine *);
     // The one the views see.
     static AppTheme *instance();
@@ -110,6 +114,7 @@ public:
     QColor noticeBox() const { return m_palette->noticeBox; }
     QColor toast() const { return m_palette->toast; }
     QColor scrim() const { return m_palette->scrim; }
+    QColor modalDim() const { return m_palette->modalDim; }
     QColor divider() const { return m_palette->divider; }
     QColor sectionBorder() const { return m_palette->sectionBorder; }
     QColor sizeBoxBorder() const { return m_palette->sizeBoxBorder; }
@@ -133,6 +138,8 @@ public:
     QColor onToast() const { return m_palette->onToast; }
     QColor focusedField() const { return m_palette->focusedField; }
     QColor fieldLine() const { return m_palette->fieldLine; }
+    QColor link() const { return m_palette->link; }
+    QColor splashTitle() const { return m_palette->splashTitle; }
 
     // Family names the application registers for its bundled fonts.
     const QString defaultFamily = QStringLiteral("times_new_roman");

@@ -25,6 +25,8 @@ const Palette &Palette::light() {
         .noticeBox = QColor::fromRgbF(0.5, 0, 0, 0.1),
         .toast = rgba(0, 0, 0, 0xDD),
         .scrim{Qt::black},
+        // The style's own dim for dialogs in the light scheme.
+        .modalDim = rgba(0x30, 0x30, 0x30, 0x99),
         .divider{0xE0, 0xE0, 0xE0},
         .sectionBorder{0xDA, 0xDD, 0xE3},
         .sizeBoxBorder{0xBD, 0xBD, 0xBD},
@@ -48,6 +50,8 @@ const Palette &Palette::light() {
         .onToast{Qt::white},
         .focusedField{0x1E, 0x88, 0xE5},
         .fieldLine = QColor::fromRgbF(0, 0, 0, 0.42),
+        .link{0x00, 0x00, 0xFF},
+        .splashTitle{0x80, 0x00, 0x00},
     };
     return palette;
 }
@@ -66,6 +70,7 @@ const Palette &Palette::dark() {
         .noticeBox = QColor::fromRgbF(1, 0.5, 0.5, 0.12),
         .toast = rgba(0xE4, 0xE6, 0xEA, 0xF0),
         .scrim{Qt::black},
+        .modalDim = rgba(0, 0, 0, 0x99),
         .divider{0x3A, 0x40, 0x47},
         .sectionBorder{0x3A, 0x40, 0x47},
         .sizeBoxBorder{0x4F, 0x56, 0x60},
@@ -89,6 +94,8 @@ const Palette &Palette::dark() {
         .onToast{0x1B, 0x1D, 0x21},
         .focusedField{0x64, 0xB5, 0xF6},
         .fieldLine = QColor::fromRgbF(1, 1, 1, 0.54),
+        .link{0x8A, 0xB4, 0xF8},
+        .splashTitle{0xF2, 0xA6, 0xA6},
     };
     return palette;
 }
@@ -118,6 +125,7 @@ const QList<ColorPair> &ColorPair::all() {
         {"translation search mark", &P::textColor, &P::searchMark, Text},
         {"text in the size preview", &P::textColor, &P::previewBox, Text},
         {"accent icon on a card", &P::accent, &P::surface, LargeOrIcon},
+        {"accent icon on the page", &P::accent, &P::pageBackground, LargeOrIcon},
         {"accent title on the about header", &P::accent, &P::dialogHeader, Text},
         {"icon on a card", &P::iconColor, &P::surface, LargeOrIcon},
         {"icon in the verses' box", &P::iconColor, &P::arabicBox, LargeOrIcon},
@@ -136,6 +144,8 @@ const QList<ColorPair> &ColorPair::all() {
         {"toast", &P::onToast, &P::toast, Text, &P::pageBackground},
         {"field being typed into", &P::focusedField, &P::surface, Text},
         {"field underline", &P::fieldLine, &P::surface, LargeOrIcon},
+        {"link in the about text", &P::link, &P::surface, Text},
+        {"product name on the splash", &P::splashTitle, &P::pageBackground, LargeOrIcon},
     };
     return pairs;
 }

@@ -20,7 +20,8 @@ struct Palette {
     QColor sheetAccent;  // the settings sheet's header, slider and chosen size
     QColor noticeBox;    // an error inside a dialog (translucent, over the surface)
     QColor toast;        // (translucent, over the page)
-    QColor scrim;        // under a sheet or dialog, drawn at about half opacity
+    QColor scrim;        // under a sheet, drawn at about half opacity
+    QColor modalDim;     // under a dialog (translucent)
     QColor divider;
     QColor sectionBorder; // around a range's sections
     QColor sizeBoxBorder;
@@ -46,6 +47,8 @@ struct Palette {
     QColor onToast;
     QColor focusedField; // the underline and label of the field being typed into
     QColor fieldLine;    // the underline of the other fields
+    QColor link;         // links in the about text
+    QColor splashTitle;  // the product's name on the splash
 
     static const Palette &light();
     static const Palette &dark();

@@ -76,7 +76,7 @@ class TestAppFonts : public QObject {
     Q_OBJECT
 
     const std::unique_ptr<TemporaryApp> m_app = appWithBundledDatabase();
-    const AppTheme m_theme;
+    const AppTheme m_theme{nullptr};
 
     // Collects where each missing character was first met, for one failure message.
     struct Findings {

@@ -25,7 +25,7 @@ private slots:
         QFETCH(double, titleMedium);
         QFETCH(double, bodyMedium);
         QFETCH(int, bodyMediumPixels);
-        AppTheme theme;
+        AppTheme theme(nullptr);
         theme.setScreenSize(QSizeF(width, 768));
         QCOMPARE(theme.titleLarge().size, titleLarge);
         QCOMPARE(theme.titleMedium().size, titleMedium);
@@ -37,7 +37,7 @@ private slots:
     }
 
     void scaledSizesAreWholePixels() {
-        AppTheme theme; // 1024 wide: headlineLarge is 19
+        AppTheme theme(nullptr); // 1024 wide: headlineLarge is 19
         QCOMPARE(theme.headlineLarge().scaled(1.4), 27);
         QCOMPARE(theme.headlineLarge().scaled(0.7), 13);
         QCOMPARE(theme.bodyLarge().scaled(1.0), 14);
@@ -59,7 +59,7 @@ private slots:
         QFETCH(double, button);
         QFETCH(double, inputVertical);
         QFETCH(double, actionSpacing);
-        AppTheme theme;
+        AppTheme theme(nullptr);
         theme.setScreenSize(QSizeF(width, 768));
         QCOMPARE(theme.toolbarHeight(), toolbar);
         QCOMPARE(theme.buttonMinHeight(), button);
@@ -83,7 +83,7 @@ private slots:
     void notifiesTheMetricsOnlyAtTheirSteps() {
         QFETCH(QSizeF, to);
         QFETCH(int, metricChanges);
-        AppTheme theme;
+        AppTheme theme(nullptr);
         QSignalSpy sizes(&theme, &AppTheme::screenSizeChanged);
         QSignalSpy metrics(&theme, &AppTheme::changed);
         theme.setScreenSize(QSizeF(1024, 768));
@@ -121,6 +121,7 @@ private slots:
             {"noticeBox", QColor::fromRgbF(0.5, 0, 0, 0.1)},
             {"toast", QColor("#DD000000")},
             {"scrim", QColor("black")},
+            {"modalDim", QColor("#99303030")},
             {"divider", QColor("#E0E0E0")},
             {"sectionBorder", QColor("#DADDE3")},
             {"sizeBoxBorder", QColor("#BDBDBD")},
@@ -144,6 +145,8 @@ private slots:
             {"onToast", QColor("white")},
             {"focusedField", QColor("#1E88E5")},
             {"fieldLine", QColor::fromRgbF(0, 0, 0, 0.42)},
+            {"link", QColor("#0000FF")},
+            {"splashTitle", QColor("#800000")},
         };
         for (const auto &[role, colour] : roles)
             QTest::newRow(role) << QString::fromLatin1(role) << colour;
@@ -151,12 +154,12 @@ private slots:
     void lightRolesKeepTheirColours() {
         QFETCH(QString, role);
         QFETCH(QColor, expected);
-        const AppTheme theme;
+        const AppTheme theme(nullptr);
         QCOMPARE(theme.property(role.toLatin1()).value<QColor>(), expected);
     }
 
     void theMarksOfTheLightSchemeKeepTheirColours() {
-        const MarkColors marks = AppTheme().marks();
+        const MarkColors marks = AppTheme(nullptr).marks();
         QCOMPARE(marks.recitation.name(), QStringLiteral("#ffff00"));
         QCOMPARE(marks.selection.name(), QStringLiteral("#d6e6f7"));
         QCOMPARE(marks.search.name(), QStringLiteral("#ffd59e"));
@@ -165,7 +168,7 @@ private slots:
     // Switching tells the views once, and every colour and mark then comes from the other
     // scheme; switching to the scheme in use tells nothing.
     void switchingSchemesChangesEveryRoleOnce() {
-        AppTheme theme;
+        AppTheme theme(nullptr);
         QSignalSpy changed(&theme, &AppTheme::paletteChanged);
         theme.setDark(false);
         QCOMPARE(changed.count(), 0);
@@ -194,7 +197,7 @@ private slots:
             ++colours;
             QVERIFY2(property.notifySignal() == switched, property.name());
         }
-        QCOMPARE(colours, 35);
+        QCOMPARE(colours, 38);
     }
 };
 

@@ -17,6 +17,7 @@ class TestPaletteContrast : public QObject {
             "text on the page",                 // 4.19
             "translation search mark",          // 3.42
             "accent icon on a card",            // 2.45
+            "accent icon on the page",          // 2.18
             "accent title on the about header", // 2.06
             "drawer section arrow",             // 1.87
             "icon on an accent button",         // 2.45

@@ -16,6 +16,15 @@ Popup {
     y: parent ? parent.height - height : 0
     padding: 0
     modal: true
+
+    // The dim behind the dialog, as the style draws it but in the theme's colour.
+    Overlay.modal: Rectangle {
+        color: Theme.modalDim
+
+        Behavior on opacity {
+            NumberAnimation { duration: 150 }
+        }
+    }
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     Material.elevation: 0
@@ -127,7 +136,7 @@ Popup {
                         // A rich text's implicit height ignores a fixed line height taller
                         // than the font's own line.
                         height: contentHeight
-                        text: modelData.html
+                        text: AboutDocument.withLinkColor(modelData.html, Theme.link)
                         textFormat: Text.RichText
                         wrapMode: Text.Wrap
                         color: Theme.strongText

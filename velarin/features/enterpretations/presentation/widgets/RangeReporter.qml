@@ -17,6 +17,15 @@ Popup {
     width: Math.max(280, parent.width - 80)
     height: Math.min(implicitHeight, parent.height - 48)
     modal: true
+
+    // The dim behind the dialog, as the style draws it but in the theme's colour.
+    Overlay.modal: Rectangle {
+        color: Theme.modalDim
+
+        Behavior on opacity {
+            NumberAnimation { duration: 150 }
+        }
+    }
     focus: true
     padding: 16
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
