@@ -8,6 +8,7 @@
 #include "features/enterpretations/presentation/providers/audio_player_provider.h"
 #include "features/enterpretations/presentation/providers/bookmarks_provider.h"
 #include "features/settings/presentation/providers/font_size_provider.h"
+#include "features/settings/presentation/providers/theme_mode_provider.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -31,6 +32,7 @@ class AppProviders : public QObject {
     Q_PROPERTY(velarin::LocalizationService *localization READ localization CONSTANT)
     Q_PROPERTY(velarin::IntegerState *chapterNumber READ chapterNumber CONSTANT)
     Q_PROPERTY(velarin::FontSizeNotifier *fontSize READ fontSize CONSTANT)
+    Q_PROPERTY(velarin::ThemeModeNotifier *themeMode READ themeMode CONSTANT)
     Q_PROPERTY(velarin::AudioPlayerProvider *audioPlayer READ audioPlayer CONSTANT)
     Q_PROPERTY(velarin::BookmarksModel *bookmarks READ bookmarks CONSTANT)
     Q_PROPERTY(velarin::NavigationService *navigation READ navigation CONSTANT)
@@ -53,6 +55,7 @@ public:
     LocalizationService *localization() const;
     IntegerState *chapterNumber() const;
     FontSizeNotifier *fontSize() const;
+    ThemeModeNotifier *themeMode() const;
     AudioPlayerProvider *audioPlayer() const;
     BookmarksModel *bookmarks() const;
     NavigationService *navigation() const;

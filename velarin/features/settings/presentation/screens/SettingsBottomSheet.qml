@@ -176,6 +176,10 @@ FocusScope {
                         width: parent.width
                         multiplier: sheet.multiplier
                     }
+
+                    ThemeModeChoice {
+                        width: parent.width
+                    }
                 }
             }
         }
