@@ -17,7 +17,7 @@ ApplicationWindow {
     color: "transparent"
     visible: false
 
-    Material.theme: Material.Light
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
     Material.accent: Theme.accent
     Material.primary: Theme.barColor
     font.family: Theme.defaultFamily

@@ -20,7 +20,7 @@ Rectangle {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: AppProviders.productName
-            color: Theme.barColor
+            color: Theme.splashTitle
             font { pixelSize: 36; weight: Font.Bold }
         }
 

@@ -89,6 +89,10 @@ FontSizeNotifier *AppProviders::fontSize() const {
     return &m_container.read(fontSizeProvider);
 }
 
+ThemeModeNotifier *AppProviders::themeMode() const {
+    return &m_container.read(themeModeProvider);
+}
+
 BookmarksModel *AppProviders::bookmarks() const {
     return &m_container.read(bookmarksProvider);
 }

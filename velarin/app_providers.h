@@ -9,6 +9,7 @@
 #include "features/enterpretations/presentation/providers/bookmarks_provider.h"
 #include "features/enterpretations/presentation/providers/reading_place_keeper.h"
 #include "features/settings/presentation/providers/font_size_provider.h"
+#include "features/settings/presentation/providers/theme_mode_provider.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -32,6 +33,7 @@ class AppProviders : public QObject {
     Q_PROPERTY(velarin::LocalizationService *localization READ localization CONSTANT)
     Q_PROPERTY(velarin::IntegerState *chapterNumber READ chapterNumber CONSTANT)
     Q_PROPERTY(velarin::FontSizeNotifier *fontSize READ fontSize CONSTANT)
+    Q_PROPERTY(velarin::ThemeModeNotifier *themeMode READ themeMode CONSTANT)
     Q_PROPERTY(velarin::AudioPlayerProvider *audioPlayer READ audioPlayer CONSTANT)
     Q_PROPERTY(velarin::BookmarksModel *bookmarks READ bookmarks CONSTANT)
     Q_PROPERTY(velarin::ReadingPlaceKeeper *readingPlace READ readingPlace CONSTANT)
@@ -56,6 +58,7 @@ public:
     LocalizationService *localization() const;
     IntegerState *chapterNumber() const;
     FontSizeNotifier *fontSize() const;
+    ThemeModeNotifier *themeMode() const;
     AudioPlayerProvider *audioPlayer() const;
     BookmarksModel *bookmarks() const;
     ReadingPlaceKeeper *readingPlace() const;

@@ -5,6 +5,7 @@
 #include "core/services/facebook_analytics_service.h"
 #include "core/services/localization_service.h"
 #include "core/services/storage_service.h"
+#include "features/settings/presentation/providers/theme_mode_provider.h"
 
 #include <QCoro/QCoroTimer>
 #include <QDebug>
@@ -29,6 +30,8 @@ QCoro::Task<> Loader::initialize(std::function<void()> servicesReady) {
     pause.start(m_pause);
     co_await m_container.read(localizationServiceProvider).initialize();
     co_await m_container.read(storageServiceProvider).initialize();
+    // From here on the splash, and then every view, shows the reader's colours.
+    m_container.read(themeModeProvider);
     co_await m_container.read(databaseServiceProvider).initialize();
     co_await m_container.read(facebookAnalyticsServiceProvider).initialize();
     if (servicesReady)

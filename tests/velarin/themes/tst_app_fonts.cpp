@@ -8,7 +8,7 @@
 #include "support/range_pages.h"
 #include "support/temporary_app.h"
 #include "themes/app_fonts.h"
-#include "themes/light_theme.h"
+#include "themes/app_theme.h"
 
 #include <QFont>
 #include <QRawFont>
@@ -76,7 +76,7 @@ class TestAppFonts : public QObject {
     Q_OBJECT
 
     const std::unique_ptr<TemporaryApp> m_app = appWithBundledDatabase();
-    const LightTheme m_theme;
+    const AppTheme m_theme{nullptr};
 
     // Collects where each missing character was first met, for one failure message.
     struct Findings {

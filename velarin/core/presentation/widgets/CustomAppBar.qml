@@ -48,7 +48,7 @@ Rectangle {
         IconButton {
             objectName: "backButton"
             iconName: "arrow_back"
-            color: "white"
+            color: Theme.onBar
             tooltip: AppProviders.localization.text("Back")
             onClicked: bar.backRequested()
         }
@@ -65,7 +65,7 @@ Rectangle {
         }
         visible: !bar.isSearching
         text: bar.title
-        color: "white"
+        color: Theme.onBar
         font { pixelSize: 20; weight: Font.Bold }
         lineHeight: 1.2
         elide: Text.ElideRight
@@ -84,19 +84,19 @@ Rectangle {
             verticalCenter: parent.verticalCenter
         }
         visible: bar.isSearching
-        color: "white"
+        color: Theme.onBar
         placeholderText: AppProviders.localization.text("Search") + ".."
-        placeholderTextColor: Qt.rgba(1, 1, 1, 0.7)
+        placeholderTextColor: Theme.onBarMuted
         Accessible.name: AppProviders.localization.text("Search")
         // Far below what the database can match (a LIKE pattern of at most 50 000 bytes).
         maximumLength: 200
         font.pixelSize: Theme.titleMedium.pixelSize
-        Material.accent: "white"
-        Material.foreground: "white"
+        Material.accent: Theme.onBar
+        Material.foreground: Theme.onBar
         background: Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: searchField.activeFocus ? 2 : 1
-            color: "white"
+            color: Theme.onBar
         }
         onAccepted: bar.submitSearch()
         Keys.onEscapePressed: bar.isSearching = false
@@ -111,7 +111,7 @@ Rectangle {
         IconButton {
             objectName: "searchButton"
             iconName: "search"
-            color: "white"
+            color: Theme.onBar
             tooltip: AppProviders.localization.text("Search")
             onClicked: bar.isSearching ? bar.submitSearch() : bar.openSearch()
         }
@@ -120,7 +120,7 @@ Rectangle {
             objectName: "closeSearchButton"
             visible: bar.isSearching
             iconName: "close"
-            color: "white"
+            color: Theme.onBar
             tooltip: AppProviders.localization.text("Close")
             onClicked: bar.isSearching = false
         }

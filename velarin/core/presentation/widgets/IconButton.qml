@@ -9,7 +9,7 @@ FocusableButton {
 
     property string iconName: ""
     property real iconSize: Theme.iconSize
-    property color color: "black"
+    property color color: Theme.iconColor
     property real splashRadius: 23
     property color hoverColor: Qt.rgba(color.r, color.g, color.b, 0.1)
     property string tooltip: ""

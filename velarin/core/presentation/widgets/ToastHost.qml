@@ -42,7 +42,7 @@ Item {
         width: Math.min(label.implicitWidth + 32, parent.width - 40)
         height: label.implicitHeight + 24
         radius: 10
-        color: "#DD000000"
+        color: Theme.toast
         opacity: shown ? 1 : 0
         visible: opacity > 0
         Accessible.role: Accessible.AlertMessage
@@ -55,7 +55,7 @@ Item {
         Text {
             id: label
             anchors { fill: parent; margins: 12; leftMargin: 16; rightMargin: 16 }
-            color: "white"
+            color: Theme.onToast
             font.pixelSize: Theme.bodyLarge.pixelSize
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter

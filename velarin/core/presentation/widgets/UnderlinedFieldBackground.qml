@@ -13,7 +13,7 @@ Item {
     Text {
         objectName: "label"
         text: frame.label
-        color: frame.control.activeFocus ? "#1E88E5" : Theme.textColor
+        color: frame.control.activeFocus ? Theme.focusedField : Theme.textColor
         font.pixelSize: Theme.bodyMedium.pixelSize
         transformOrigin: Item.TopLeft
         y: frame.floating ? 4 : frame.control.topPadding
@@ -26,6 +26,6 @@ Item {
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: frame.control.activeFocus ? 2 : 1
-        color: frame.control.activeFocus ? "#1E88E5" : Qt.rgba(0, 0, 0, 0.42)
+        color: frame.control.activeFocus ? Theme.focusedField : Theme.fieldLine
     }
 }

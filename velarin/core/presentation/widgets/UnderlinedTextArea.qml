@@ -18,7 +18,7 @@ TextArea {
     topPadding: 28
     bottomPadding: 20
     wrapMode: TextEdit.Wrap
-    color: "black"
+    color: Theme.strongText
     font.pixelSize: Theme.bodySmall.pixelSize
     selectByMouse: true
     Accessible.name: label

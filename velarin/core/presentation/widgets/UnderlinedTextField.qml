@@ -16,7 +16,7 @@ TextField {
     rightPadding: 0
     topPadding: 28
     bottomPadding: 20
-    color: "black"
+    color: Theme.strongText
     font.pixelSize: Theme.bodySmall.pixelSize
     selectByMouse: true
     Accessible.name: label

@@ -9,7 +9,7 @@ IconButton {
     width: 40
     height: 40
     iconSize: 16
-    color: "white"
+    color: Theme.onBar
     splashRadius: 23
     hoverColor: isClose ? Qt.rgba(1, 0, 0, 0.2) : Qt.rgba(1, 1, 1, 0.1)
 }

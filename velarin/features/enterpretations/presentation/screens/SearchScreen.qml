@@ -56,7 +56,7 @@ Item {
                         verticalCenter: parent.verticalCenter
                     }
                     text: AppProviders.localization.text("Search_results")
-                    color: "white"
+                    color: Theme.onBar
                     font.pixelSize: Theme.bodyMedium.pixelSize
                     lineHeightMode: Text.FixedHeight
                     lineHeight: Math.round(1.2 * Theme.bodyMedium.pixelSize)
@@ -74,7 +74,7 @@ Item {
                         verticalCenter: parent.verticalCenter
                     }
                     text: watch.state.count.toString()
-                    color: "white"
+                    color: Theme.onBar
                     font.pixelSize: Theme.bodyMedium.pixelSize
                     lineHeightMode: Text.FixedHeight
                     lineHeight: Math.round(1.2 * Theme.bodyMedium.pixelSize)

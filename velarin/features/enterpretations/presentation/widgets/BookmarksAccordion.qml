@@ -52,7 +52,7 @@ DrawerAccordion {
                         objectName: "bookmarkLabel"
                         width: parent.width
                         text: bookmarkRow.label
-                        color: "white"
+                        color: Theme.onBar
                         wrapMode: Text.Wrap
                         font { family: Theme.defaultFamily; pixelSize: Theme.bodyMedium.pixelSize; weight: Font.DemiBold }
                     }
@@ -61,7 +61,7 @@ DrawerAccordion {
                         objectName: "bookmarkDate"
                         width: parent.width
                         text: bookmarkRow.date
-                        color: Qt.rgba(1, 1, 1, 0.8)
+                        color: Theme.onDrawerMuted
                         font { family: Theme.defaultFamily; pixelSize: Theme.bodySmall.pixelSize }
                     }
                 }
@@ -72,7 +72,7 @@ DrawerAccordion {
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     iconName: "close"
                     iconSize: 20
-                    color: "white"
+                    color: Theme.onBar
                     tooltip: AppProviders.localization.text("Remove_bookmark")
                     onClicked: accordion.bookmarks.remove(bookmarkRow.chapterNumber,
                                                           bookmarkRow.firstVerse)

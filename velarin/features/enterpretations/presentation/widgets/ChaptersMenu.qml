@@ -29,7 +29,7 @@ Column {
             y: 24
             width: parent.width - 16
             text: AppProviders.localization.text("Sura")
-            color: "white"
+            color: Theme.onBar
             font { family: Theme.defaultFamily; pixelSize: Theme.titleMedium.pixelSize; weight: Font.Bold }
         }
     }
@@ -60,7 +60,7 @@ Column {
                 textFormat: Text.RichText
                 wrapMode: Text.Wrap
                 verticalAlignment: Text.AlignTop
-                color: chapterRow.selected ? Theme.readingTextColor : "white"
+                color: chapterRow.selected ? Theme.selectedChapter : Theme.onBar
                 font { family: Theme.defaultFamily; pixelSize: Theme.bodyMedium.pixelSize; weight: Font.DemiBold }
                 lineHeightMode: Text.FixedHeight
                 lineHeight: Theme.bodyMedium.lineHeight * Theme.bodyMedium.pixelSize

@@ -42,7 +42,7 @@ FocusableButton {
             text: button.text
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: Theme.textColor
+            color: Theme.readingTextColor
             font.pixelSize: Theme.titleMedium.pixelSize
         }
     }

@@ -17,7 +17,7 @@ Rectangle {
 
     implicitHeight: 40
     radius: 5
-    color: "white"
+    color: Theme.surface
     clip: true
     border { width: field.activeFocus ? 2 : 0; color: Theme.accent }
 
@@ -54,12 +54,12 @@ Rectangle {
         anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
         width: height
         iconName: "search"
-        color: "white"
+        color: Theme.onAccent
         tooltip: AppProviders.localization.text("Goto_aya")
         background: Rectangle {
             color: searchButton.down ? Qt.darker(Theme.accent, 1.15) : Theme.accent
             radius: input.radius
-            border { width: searchButton.visualFocus ? 2 : 0; color: "white" }
+            border { width: searchButton.visualFocus ? 2 : 0; color: Theme.onAccent }
         }
         onClicked: input.goToRange()
     }

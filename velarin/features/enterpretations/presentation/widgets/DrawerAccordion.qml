@@ -33,7 +33,7 @@ Column {
                 id: title
                 anchors { left: parent.left; right: arrow.left; verticalCenter: parent.verticalCenter }
                 text: accordion.title
-                color: "white"
+                color: Theme.onBar
                 elide: Text.ElideRight
                 font { family: Theme.defaultFamily; pixelSize: Theme.titleMedium.pixelSize; weight: Font.Medium }
             }
@@ -43,7 +43,7 @@ Column {
                 anchors { right: parent.right; rightMargin: 8 + 16; verticalCenter: parent.verticalCenter }
                 name: "expand_more"
                 size: 24
-                color: Qt.rgba(0, 0, 0, 0.54)
+                color: Theme.drawerArrow
                 rotation: accordion.expanded ? 180 : 0
 
                 Behavior on rotation {

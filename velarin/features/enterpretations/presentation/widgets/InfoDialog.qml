@@ -16,6 +16,15 @@ Popup {
     y: parent ? parent.height - height : 0
     padding: 0
     modal: true
+
+    // The dim behind the dialog, as the style draws it but in the theme's colour.
+    Overlay.modal: Rectangle {
+        color: Theme.modalDim
+
+        Behavior on opacity {
+            NumberAnimation { duration: 150 }
+        }
+    }
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     Material.elevation: 0
@@ -40,7 +49,7 @@ Popup {
 
     background: SheetFrame {
         radius: InfoSheetLayout.cornerRadius
-        color: "white"
+        color: Theme.surface
     }
 
     contentItem: Item {
@@ -50,7 +59,7 @@ Popup {
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: InfoSheetLayout.headerHeight
             radius: InfoSheetLayout.cornerRadius
-            color: "#EBEBEB"
+            color: Theme.dialogHeader
 
             Text {
                 objectName: "infoTitle"
@@ -127,10 +136,10 @@ Popup {
                         // A rich text's implicit height ignores a fixed line height taller
                         // than the font's own line.
                         height: contentHeight
-                        text: modelData.html
+                        text: AboutDocument.withLinkColor(modelData.html, Theme.link)
                         textFormat: Text.RichText
                         wrapMode: Text.Wrap
-                        color: "black"
+                        color: Theme.strongText
                         font.family: Theme.arabicUiFamily
                         font.pixelSize: Theme.bodyMedium.pixelSize
                         lineHeightMode: Text.FixedHeight

@@ -19,7 +19,7 @@ Rectangle {
     radius: 5
     color: "transparent"
     border.width: 1
-    border.color: "#DADDE3"
+    border.color: Theme.sectionBorder
 
     Column {
         id: column
@@ -72,7 +72,7 @@ Rectangle {
             width: parent.width
             // Qt leaves part of the last fixed-height line out of a rich text's implicit height.
             height: contentHeight
-            text: RangeText.sectionHtml(section.content, section.searchTerms)
+            text: RangeText.sectionHtml(section.content, section.searchTerms, Theme.searchMark)
             textFormat: Text.RichText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignJustify

@@ -14,7 +14,7 @@ IconButton {
     readonly property alias menu: menu
 
     iconName: "more_vert"
-    color: "white"
+    color: Theme.onBar
     tooltip: AppProviders.localization.text("More")
     onClicked: menu.open()
 
@@ -34,6 +34,8 @@ IconButton {
     Menu {
         id: menu
         objectName: "moreMenuPopup"
+        // The dark style's grey would dim the labels; the light style keeps its own white.
+        Material.background: Theme.dark ? Theme.surface : undefined
 
         x: button.width - width
         y: 0

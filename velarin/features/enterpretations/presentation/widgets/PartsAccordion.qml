@@ -45,7 +45,7 @@ DrawerAccordion {
             contentItem: Text {
                 id: partLabel
                 text: AppProviders.localization.text("Juz_" + partRow.part)
-                color: "white"
+                color: Theme.onBar
                 horizontalAlignment: Text.AlignHCenter
                 font { family: Theme.defaultFamily; pixelSize: Theme.bodyMedium.pixelSize; weight: Font.DemiBold }
                 lineHeightMode: Text.FixedHeight

@@ -40,7 +40,7 @@ Item {
         width: card.width
         height: body.height + 2 * card.padding
         radius: 10
-        color: "white"
+        color: Theme.surface
 
         Column {
             id: body

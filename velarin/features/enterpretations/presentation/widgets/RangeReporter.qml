@@ -17,6 +17,15 @@ Popup {
     width: Math.max(280, parent.width - 80)
     height: Math.min(implicitHeight, parent.height - 48)
     modal: true
+
+    // The dim behind the dialog, as the style draws it but in the theme's colour.
+    Overlay.modal: Rectangle {
+        color: Theme.modalDim
+
+        Behavior on opacity {
+            NumberAnimation { duration: 150 }
+        }
+    }
     focus: true
     padding: 16
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
@@ -24,7 +33,7 @@ Popup {
 
     background: Rectangle {
         radius: 4
-        color: "white"
+        color: Theme.surface
     }
 
     RangeReporterWatch {
@@ -108,7 +117,7 @@ Popup {
                     objectName: "title"
                     anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                     text: AppProviders.localization.text("Add_note")
-                    color: "black"
+                    color: Theme.strongText
                     font.pixelSize: Theme.headlineMedium.pixelSize
                     font.weight: Font.Bold
                 }
@@ -131,7 +140,7 @@ Popup {
                 width: parent.width
                 height: errorText.implicitHeight + 16
                 radius: 5
-                color: Qt.rgba(0.5, 0, 0, 0.1)
+                color: Theme.noticeBox
 
                 Text {
                     id: errorText
@@ -141,7 +150,7 @@ Popup {
                     width: parent.width - 16
                     text: watch.state.errorMessage
                     wrapMode: Text.Wrap
-                    color: Theme.barColor
+                    color: Theme.noticeText
                     font.pixelSize: Theme.bodyMedium.pixelSize
                     lineHeightMode: Text.FixedHeight
                     lineHeight: Math.round(1.4 * Theme.bodyMedium.pixelSize)
@@ -184,7 +193,7 @@ Popup {
             Rectangle {
                 width: parent.width
                 height: 2
-                color: "#E0E0E0"
+                color: Theme.divider
             }
 
             Item { width: 1; height: 5 }

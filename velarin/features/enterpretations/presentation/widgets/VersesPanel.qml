@@ -23,6 +23,7 @@ Column {
         verseStyle: Theme.headlineLarge
         multiplier: panel.multiplier
         textColor: Theme.readingTextColor
+        marks: Theme.marks
         searchQuery: panel.searchQuery
     }
 
@@ -31,7 +32,7 @@ Column {
         width: panel.width
         height: verses.height + 2 * verses.padding
         radius: 10
-        color: "#FBF5E6"
+        color: Theme.arabicBox
         border.width: paragraphText.activeFocus ? 2 : 0
         border.color: Theme.accent
 
@@ -195,7 +196,7 @@ Column {
         contentItem: MaterialIcon {
             name: reciteButton.iconName
             size: 22
-            color: "white"
+            color: Theme.onAccent
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }

@@ -101,6 +101,28 @@ QVariantList AboutDocument::splitBlocks(const QString &html) {
     return blocks;
 }
 
+QString AboutDocument::withLinkColor(const QString &html, const QColor &color) {
+    static const QRegularExpression linkTag(QStringLiteral(R"(<a(\s[^>]*)?>)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression style(QStringLiteral(R"(\sstyle\s*=\s*(["']))"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QString colour = QStringLiteral("color:%1;").arg(color.name());
+    QString result;
+    qsizetype copiedUpTo = 0;
+    for (const QRegularExpressionMatch &tag : linkTag.globalMatch(html)) {
+        QString rewritten = tag.captured(0);
+        if (const QRegularExpressionMatch styled = style.match(rewritten); styled.hasMatch())
+            rewritten.insert(styled.capturedEnd(0), colour);
+        else
+            rewritten.insert(2, QStringLiteral(" style=\"%1\"").arg(colour));
+        result += QStringView(html).mid(copiedUpTo, tag.capturedStart(0) - copiedUpTo);
+        result += rewritten;
+        copiedUpTo = tag.capturedEnd(0);
+    }
+    result += QStringView(html).mid(copiedUpTo);
+    return result;
+}
+
 QVariantList AboutDocument::blocks() {
     static const QVariantList ready = splitBlocks(forRichText(html()));
     return ready;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -27,6 +28,11 @@ public:
     // The top-level elements of `html` in order, each {html: the element, scale: its font size
     // over the base size}. An element must not hold another of its own tag.
     static QVariantList splitBlocks(const QString &html);
+
+    // `html` with its links drawn in `color`: Qt's rich text takes the link colour of the
+    // palette, not of the text, unless a link's own style names one. A style already on a link
+    // keeps its other properties.
+    Q_INVOKABLE static QString withLinkColor(const QString &html, const QColor &color);
 
     // The document's blocks, ready to draw.
     static QVariantList blocks();

@@ -62,11 +62,12 @@ QVariantList RangeText::sections(const QVariant &translation) {
     return sections;
 }
 
-QString RangeText::sectionHtml(const QString &storedContent, const QStringList &searchTerms) {
+QString RangeText::sectionHtml(const QString &storedContent, const QStringList &searchTerms,
+                               const QColor &markColor) {
     const QString html = escapesToLineBreaks(storedContent);
     // Qt ignores CSS text-align: the view justifies the text itself.
     return QStringLiteral("<div>") +
-           (searchTerms.isEmpty() ? html : SearchMarks::markHtml(html, searchTerms)) +
+           (searchTerms.isEmpty() ? html : SearchMarks::markHtml(html, searchTerms, markColor)) +
            QStringLiteral("</div>");
 }
 

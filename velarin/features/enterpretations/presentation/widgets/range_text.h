@@ -1,5 +1,8 @@
 #pragma once
 
+#include "themes/palette.h"
+
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -26,9 +29,10 @@ public:
     // missing when absent.
     Q_INVOKABLE static QVariantList sections(const QVariant &translation);
     // The stored content with its backslash escapes as line breaks, in one block; the text that
-    // any of `searchTerms` (the forms of a search query) matches is marked.
+    // any of `searchTerms` (the forms of a search query) matches is marked on `markColor`.
     Q_INVOKABLE static QString sectionHtml(const QString &storedContent,
-                                           const QStringList &searchTerms = {});
+                                           const QStringList &searchTerms = {},
+                                           const QColor &markColor = Palette::light().searchMark);
     // What sectionHtml shows, as plain text with line breaks, for screen readers.
     Q_INVOKABLE static QString sectionText(const QString &storedContent);
     // `invitation`, a line break and the link to the range on the content site.

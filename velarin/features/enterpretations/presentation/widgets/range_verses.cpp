@@ -67,6 +67,14 @@ void RangeVerses::setTextColor(const QColor &color) {
     rebuildHtml();
 }
 
+void RangeVerses::setMarks(const MarkColors &marks) {
+    if (marks == m_marks)
+        return;
+    m_marks = marks;
+    emit marksChanged();
+    rebuildHtml();
+}
+
 void RangeVerses::setSelectedVerse(int verse) {
     if (verse == m_selectedVerse)
         return;
@@ -131,8 +139,9 @@ void RangeVerses::componentComplete() {
 void RangeVerses::rebuildHtml() {
     if (!m_complete)
         return;
-    const QString html = VerseParagraph::paragraphHtml(m_verses, m_highlightedVerse, pixelSize(),
-                                                       m_selectedVerse, m_textColor, searchMatch());
+    const QString html =
+        VerseParagraph::paragraphHtml(m_verses, m_highlightedVerse, pixelSize(), m_selectedVerse,
+                                      m_textColor, searchMatch(), m_marks);
     if (html == m_html)
         return;
     m_html = html;

@@ -34,6 +34,7 @@ class RangeVerses : public QObject, public QQmlParserStatus {
         velarin::TextStyle verseStyle READ verseStyle WRITE setVerseStyle NOTIFY verseStyleChanged)
     Q_PROPERTY(double multiplier READ multiplier WRITE setMultiplier NOTIFY pixelSizeChanged)
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY textColorChanged)
+    Q_PROPERTY(velarin::MarkColors marks READ marks WRITE setMarks NOTIFY marksChanged)
     Q_PROPERTY(
         int selectedVerse READ selectedVerse WRITE setSelectedVerse NOTIFY selectedVerseChanged)
     Q_PROPERTY(QString searchQuery READ searchQuery WRITE setSearchQuery NOTIFY searchQueryChanged)
@@ -59,6 +60,8 @@ public:
     void setMultiplier(double multiplier);
     QColor textColor() const { return m_textColor; }
     void setTextColor(const QColor &color);
+    MarkColors marks() const { return m_marks; }
+    void setMarks(const MarkColors &marks);
     int selectedVerse() const { return m_selectedVerse; }
     void setSelectedVerse(int verse);
     // The query of the search that found the range: what it matched is marked. Empty outside
@@ -88,6 +91,7 @@ signals:
     void rangeIdChanged();
     void verseStyleChanged();
     void textColorChanged();
+    void marksChanged();
     void selectedVerseChanged();
     void searchQueryChanged();
     void highlightedVerseChanged();
@@ -110,6 +114,7 @@ private:
     TextStyle m_verseStyle;
     double m_multiplier = 1.0;
     QColor m_textColor = Qt::black;
+    MarkColors m_marks = MarkColors::of(Palette::light());
     int m_selectedVerse = 0;
     QString m_searchQuery;
     qint64 m_highlightedVerse = 0;

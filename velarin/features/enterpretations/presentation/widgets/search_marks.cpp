@@ -54,9 +54,9 @@ QList<TextSpan> throughSimpleSpelling(const QString &shown, const QString &simpl
     return mergedSpans(spans);
 }
 
-QString markSpan(const QString &escapedText) {
+QString markSpan(const QString &escapedText, const QColor &color) {
     return QStringLiteral("<span style=\"background-color:%1\">%2</span>")
-        .arg(SearchMarks::markColor(), escapedText);
+        .arg(color.name(), escapedText);
 }
 
 } // namespace
@@ -78,19 +78,21 @@ QList<TextSpan> SearchMarks::inText(const QString &text, const QStringList &quer
     return mergedSpans(spans);
 }
 
-QString SearchMarks::markedHtml(const QString &text, const QList<TextSpan> &spans) {
+QString SearchMarks::markedHtml(const QString &text, const QList<TextSpan> &spans,
+                                const QColor &color) {
     QString html;
     qsizetype done = 0;
     for (const TextSpan &span : spans) {
         html += text.mid(done, span.start - done).toHtmlEscaped();
-        html += markSpan(text.mid(span.start, span.end - span.start).toHtmlEscaped());
+        html += markSpan(text.mid(span.start, span.end - span.start).toHtmlEscaped(), color);
         done = span.end;
     }
     return html + text.mid(done).toHtmlEscaped();
 }
 
 // The text runs are matched as one text; a match across a tag is marked on each side of it.
-QString SearchMarks::markHtml(const QString &html, const QStringList &queries) {
+QString SearchMarks::markHtml(const QString &html, const QStringList &queries,
+                              const QColor &color) {
     static const QRegularExpression opaque(QStringLiteral("<[^>]*>|&[#A-Za-z0-9]+;"));
     struct Run {
         qsizetype htmlStart;
@@ -127,7 +129,7 @@ QString SearchMarks::markHtml(const QString &html, const QStringList &queries) {
             if (from >= to)
                 continue;
             marked += text.mid(at, from - at);
-            marked += markSpan(text.mid(from, to - from));
+            marked += markSpan(text.mid(from, to - from), color);
             at = to;
         }
         marked += text.mid(at, runEnd - at);

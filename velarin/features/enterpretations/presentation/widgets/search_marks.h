@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utils/like_pattern.h"
+#include "themes/palette.h"
 
 #include <QList>
 #include <QString>
@@ -16,9 +17,6 @@ class SearchMarks {
 public:
     SearchMarks() = delete;
 
-    // Soft orange: apart from the recitation's yellow and the chosen verse's pale blue.
-    static QString markColor() { return QStringLiteral("#ffd59e"); }
-
     // The spans of a verse as shown (with its marks) that `query` matches: where the folded
     // verse matches, the letters with their marks; otherwise, where only its simple spelling
     // matches, the shown words at the word positions matched there, when both spellings have as
@@ -27,10 +25,12 @@ public:
                                    const QString &query);
     // The spans of a plain text that any of `queries` matches.
     static QList<TextSpan> inText(const QString &text, const QStringList &queries);
-    // `text` escaped as HTML, each span on the mark colour.
-    static QString markedHtml(const QString &text, const QList<TextSpan> &spans);
+    // `text` escaped as HTML, each span on `color`.
+    static QString markedHtml(const QString &text, const QList<TextSpan> &spans,
+                              const QColor &color = Palette::light().searchMark);
     // Marks in HTML the text between its tags and entities that any of `queries` matches.
-    static QString markHtml(const QString &html, const QStringList &queries);
+    static QString markHtml(const QString &html, const QStringList &queries,
+                            const QColor &color = Palette::light().searchMark);
 };
 
 } // namespace velarin

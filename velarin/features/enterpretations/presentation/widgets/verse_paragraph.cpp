@@ -13,12 +13,14 @@ QString span(const QString &style, const QString &text) {
     return QStringLiteral("<span style=\"%1\">%2</span>").arg(style, text);
 }
 
-QString verseHtml(const Verse &verse, const VerseParagraph::SearchMatch &match) {
+QString verseHtml(const Verse &verse, const VerseParagraph::SearchMatch &match,
+                  const QColor &markColor) {
     const QString shown = Helpers::standardArabic(verse.content);
     if (match.query.isEmpty())
         return shown.toHtmlEscaped();
     const QString simple = match.simpleTexts.value(verse.order);
-    return SearchMarks::markedHtml(shown, SearchMarks::inVerse(shown, simple, match.query));
+    return SearchMarks::markedHtml(shown, SearchMarks::inVerse(shown, simple, match.query),
+                                   markColor);
 }
 
 QString verseNumber(const Verse &verse) {
@@ -29,13 +31,14 @@ QString verseNumber(const Verse &verse) {
 
 QString VerseParagraph::paragraphHtml(const QList<Verse> &verses, qint64 highlightedVerse,
                                       int pixelSize, qint64 selectedVerse, const QColor &textColor,
-                                      const SearchMatch &match) {
+                                      const SearchMatch &match, const MarkColors &marks) {
     // Rich text draws links in the palette's link colour unless told otherwise.
     const QString link = QStringLiteral("<a href=\"%1\" style=\"text-decoration:none;color:%2\">");
     const QString color = textColor.name(QColor::HexArgb);
     const QString sized = QStringLiteral("font-size:%1px").arg(pixelSize);
-    const QString highlighted = sized + QStringLiteral(";background-color:#ffff00");
-    const QString selected = sized + QStringLiteral(";background-color:#d6e6f7");
+    const QString background = QStringLiteral(";background-color:");
+    const QString highlighted = sized + background + marks.recitation.name();
+    const QString selected = sized + background + marks.selection.name();
     QString html = QStringLiteral("<p dir=\"rtl\">");
     for (const Verse &verse : verses) {
         const QString style = verse.order == highlightedVerse ? highlighted
@@ -43,7 +46,7 @@ QString VerseParagraph::paragraphHtml(const QList<Verse> &verses, qint64 highlig
                                                               : sized;
         // A link per verse, its number as address, tells the view which verse was clicked.
         html += link.arg(verse.order).arg(color);
-        html += span(style, verseHtml(verse, match));
+        html += span(style, verseHtml(verse, match, marks.search));
         html += span(sized, QLatin1Char(' ') + verseNumber(verse) + QLatin1Char(' ')) +
                 QStringLiteral("</a>");
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "themes/mark_colors.h"
+
 #include "features/enterpretations/data/models/verse.h"
 
 #include <QColor>
@@ -23,7 +25,8 @@ public:
 
     static QString paragraphHtml(const QList<Verse> &verses, qint64 highlightedVerse, int pixelSize,
                                  qint64 selectedVerse = 0, const QColor &textColor = Qt::black,
-                                 const SearchMatch &match = {});
+                                 const SearchMatch &match = {},
+                                 const MarkColors &marks = MarkColors::of(Palette::light()));
     static QString paragraphText(const QList<Verse> &verses);
     // The opening formula stands above a range that starts a chapter, except the first chapter
     // (which opens with it as its first verse) and the ninth (which has none).

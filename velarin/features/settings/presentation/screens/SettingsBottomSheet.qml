@@ -3,10 +3,10 @@ import QtQuick.Controls
 import Velarin
 
 // The settings sheet: the reading font size as a slider over the five sizes, the sizes as boxes
-// with the current one highlighted, and a preview at that size; then whether to start where the
-// reader last read. Created inside the content area,
-// it covers only that area (the drawer stays in view), rises from its bottom and can be dragged
-// by its header between half and nine tenths of the area's height. Every move of the slider takes
+// with the current one highlighted, and a preview at that size; then the colours, and whether to
+// start where the reader last read. Created inside the content area, it covers only that area
+// (the drawer stays in view), rises from its bottom and can be dragged by its header between half
+// and nine tenths of the area's height. Every move of the slider takes
 // effect at once; closing the sheet (its button, Escape or a click beside it) changes nothing.
 FocusScope {
     id: sheet
@@ -66,7 +66,7 @@ FocusScope {
     Rectangle {
         objectName: "settingsScrim"
         anchors.fill: parent
-        color: "black"
+        color: Theme.scrim
         opacity: 0.54 * (1 - sheet.lowered)
 
         MouseArea {
@@ -133,8 +133,8 @@ FocusScope {
                 width: list.width - 2 * x
                 height: content.implicitHeight + 2 * content.y
                 radius: 12
-                color: "white"
-                border.color: "#E0E0E0"
+                color: Theme.surface
+                border.color: Theme.divider
 
                 Column {
                     id: content
@@ -147,7 +147,7 @@ FocusScope {
                     IconHeading {
                         icon: "text_fields"
                         text: AppProviders.localization.text("font_size")
-                        color: SettingsScreen.accent
+                        color: Theme.sheetHeading
                         label.objectName: "fontSizeHeading"
                         label.font.pixelSize: Theme.titleLarge.pixelSize
                         label.font.bold: true
@@ -157,7 +157,7 @@ FocusScope {
                         id: sizeSlider
                         width: parent.width
                         multiplier: sheet.multiplier
-                        nextFocus: startPlace.control
+                        nextFocus: themeChoice.firstBox
                         previousFocus: header.closeButton
                     }
 
@@ -169,7 +169,7 @@ FocusScope {
                     IconHeading {
                         icon: "visibility"
                         text: AppProviders.localization.text("preview")
-                        color: SettingsScreen.accent
+                        color: Theme.sheetHeading
                         label.objectName: "previewHeading"
                         label.font.pixelSize: Theme.headlineLarge.pixelSize
                         label.font.bold: true
@@ -180,11 +180,18 @@ FocusScope {
                         multiplier: sheet.multiplier
                     }
 
+                    ThemeModeChoice {
+                        id: themeChoice
+                        width: parent.width
+                        previousFocus: sizeSlider.slider
+                        nextFocus: startPlace.control
+                    }
+
                     StartPlaceSwitch {
                         id: startPlace
                         width: parent.width
                         nextFocus: header.closeButton
-                        previousFocus: sizeSlider.slider
+                        previousFocus: themeChoice.lastBox
                     }
                 }
             }

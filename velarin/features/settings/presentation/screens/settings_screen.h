@@ -13,7 +13,6 @@ class SettingsScreen : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QColor accent MEMBER accent CONSTANT)
     Q_PROPERTY(double panelWidth MEMBER panelWidth CONSTANT)
     Q_PROPERTY(double initialFraction MEMBER initialFraction CONSTANT)
     Q_PROPERTY(double previewLineHeight MEMBER previewLineHeight CONSTANT)
@@ -28,8 +27,6 @@ public:
     // Where the slider stands when the multiplier is none of the choices ("+2x").
     static constexpr int unknownMultiplierPosition = 3;
 
-    // The sheet's own accent: its header band, headings, slider and highlighted size.
-    const QColor accent{0x80, 0x00, 0x00};
     const double panelWidth = 600;
     const double initialFraction = 0.75;
     const double previewLineHeight = 1.8;

@@ -23,14 +23,14 @@ Row {
                    / (SettingsScreen.lastPosition + 1)
             height: 36
             radius: 8
-            color: highlighted ? SettingsScreen.accent : "#EEEEEE"
+            color: highlighted ? Theme.sheetAccent : Theme.sizeBox
             border.width: highlighted ? 2 : 1
-            border.color: highlighted ? Qt.darker(SettingsScreen.accent, 1.2) : "#BDBDBD"
+            border.color: highlighted ? Qt.darker(Theme.sheetAccent, 1.2) : Theme.sizeBoxBorder
 
             Text {
                 anchors.centerIn: parent
                 text: parent.modelData
-                color: parent.highlighted ? "white" : "#757575"
+                color: parent.highlighted ? Theme.onBar : Theme.sizeBoxText
                 font.family: Theme.labelFamily
                 font.pixelSize: Theme.bodySmall.pixelSize
                 font.weight: parent.highlighted ? Font.Bold : Font.Medium

@@ -9,8 +9,8 @@ Rectangle {
 
     height: preview.implicitHeight + 2 * preview.y
     radius: 8
-    color: "#FAFAFA"
-    border.color: "#E0E0E0"
+    color: Theme.previewBox
+    border.color: Theme.divider
 
     Column {
         id: preview
@@ -36,7 +36,7 @@ Rectangle {
         Rectangle {
             width: parent.width
             height: 1
-            color: "#E0E0E0"
+            color: Theme.divider
         }
 
         Text {

@@ -35,7 +35,7 @@ Item {
         stepSize: 1
         snapMode: Slider.SnapAlways
         value: SettingsScreen.sliderPosition(control.multiplier)
-        Material.accent: SettingsScreen.accent
+        Material.accent: Theme.sheetAccent
         Accessible.name: AppProviders.localization.text("font_size")
         onMoved: AppProviders.fontSize.chooseIndex(Math.round(value))
     }
@@ -53,7 +53,7 @@ Item {
             width: 4
             height: 4
             radius: 2
-            color: index <= slider.value ? "white" : SettingsScreen.accent
+            color: index <= slider.value ? Theme.onBar : Theme.sheetAccent
             opacity: 0.8
         }
     }
@@ -66,13 +66,13 @@ Item {
         width: Math.max(36, valueText.implicitWidth + 16)
         height: 26
         radius: 13
-        color: SettingsScreen.accent
+        color: Theme.sheetAccent
 
         Text {
             id: valueText
             anchors.centerIn: parent
             text: slider.stopLabel
-            color: "white"
+            color: Theme.onBar
             font.family: Theme.labelFamily
             font.pixelSize: Theme.bodySmall.pixelSize
             font.bold: true

@@ -18,7 +18,7 @@ SheetFrame {
 
     objectName: "settingsHeader"
     height: 76
-    color: SettingsScreen.accent
+    color: Theme.sheetAccent
 
     Rectangle {
         objectName: "dragHandle"
@@ -39,7 +39,7 @@ SheetFrame {
         spacing: 10
         icon: "settings"
         text: AppProviders.localization.text("settings")
-        color: "white"
+        color: Theme.onBar
         label.objectName: "settingsTitle"
         label.font.pixelSize: Theme.headlineSmall.pixelSize
         label.font.bold: true
@@ -57,7 +57,7 @@ SheetFrame {
             verticalCenterOffset: 6
         }
         iconName: "close"
-        color: "white"
+        color: Theme.onBar
         tooltip: AppProviders.localization.text("Close")
         onClicked: header.closeRequested()
     }

@@ -45,7 +45,7 @@ Item {
         text: AppProviders.localization.text("Open_last_place_at_start")
         // The row's text is the label; the switch keeps its name for screen readers.
         contentItem: Item {}
-        Material.accent: SettingsScreen.accent
+        Material.accent: Theme.sheetAccent
         checked: AppProviders.readingPlace.openAtStart
         KeyNavigation.tab: row.nextFocus
         KeyNavigation.backtab: row.previousFocus

@@ -58,6 +58,28 @@ private slots:
         QCOMPARE(AboutDocument::forRichText(html), expected);
     }
 
+    void withLinkColor_data() {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a link") << R"(<p>见 <a href="x">此</a></p>)"
+                                << R"(<p>见 <a style="color:#8ab4f8;" href="x">此</a></p>)";
+        QTest::newRow("every link") << R"(<a href="x">1</a><A HREF="y">2</A>)"
+                                    << R"(<a style="color:#8ab4f8;" href="x">1</a>)"
+                                       R"(<A style="color:#8ab4f8;" HREF="y">2</A>)";
+        QTest::newRow("a styled link keeps its style")
+            << R"(<a href="x" style='font-weight:bold'>1</a>)"
+            << R"(<a href="x" style='color:#8ab4f8;font-weight:bold'>1</a>)";
+        QTest::newRow("other tags starting with a") << R"(<abbr title="t">t</abbr><b>b</b>)"
+                                                    << R"(<abbr title="t">t</abbr><b>b</b>)";
+        QTest::newRow("no link") << "<p>文</p>"
+                                 << "<p>文</p>";
+    }
+    void withLinkColor() {
+        QFETCH(QString, html);
+        QFETCH(QString, expected);
+        QCOMPARE(AboutDocument::withLinkColor(html, QColor(0x8A, 0xB4, 0xF8)), expected);
+    }
+
     void splitBlocks() {
         const QVariantList blocks = AboutDocument::splitBlocks(
             "<h1 class=\"c\">简 介</h1>\n<p>一<b>二</b></p>\n<p></p>\r\n<p dir=\"rtl\">ب\nت</p>");

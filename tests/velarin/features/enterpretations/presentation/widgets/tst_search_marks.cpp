@@ -74,9 +74,18 @@ private slots:
     }
 
     void markedHtmlEscapesAndMarks() {
-        QCOMPARE(SearchMarks::markedHtml(QStringLiteral("a<b>&c"), {{1, 4}}),
-                 QStringLiteral("a<span style=\"background-color:%1\">&lt;b&gt;</span>&amp;c")
-                     .arg(SearchMarks::markColor()));
+        QCOMPARE(
+            SearchMarks::markedHtml(QStringLiteral("a<b>&c"), {{1, 4}}),
+            QStringLiteral("a<span style=\"background-color:#ffd59e\">&lt;b&gt;</span>&amp;c"));
+    }
+
+    // The dark scheme's marks, or any other colour, are drawn as given.
+    void marksTakeTheGivenColour() {
+        const QColor dark(0x4F, 0x32, 0x08);
+        QCOMPARE(SearchMarks::markedHtml(QStringLiteral("ab"), {{0, 1}}, dark),
+                 QStringLiteral("<span style=\"background-color:#4f3208\">a</span>b"));
+        QCOMPARE(RangeText::sectionHtml(QStringLiteral("乐园"), {QStringLiteral("乐园")}, dark),
+                 QStringLiteral("<div><span style=\"background-color:#4f3208\">乐园</span></div>"));
     }
 
     void sectionHtml_data() {
@@ -84,7 +93,7 @@ private slots:
         QTest::addColumn<QStringList>("terms");
         QTest::addColumn<QString>("html");
         const QString mark = QStringLiteral("<span style=\"background-color:%1\">%2</span>");
-        const QString color = SearchMarks::markColor();
+        const QString color = QStringLiteral("#ffd59e"); // the light scheme's, by default
         QTest::newRow("no search: as before") << QStringLiteral("乐园\\r\\n后世") << QStringList()
                                               << QStringLiteral("<div>乐园<br />后世</div>");
         QTest::newRow("the simplified form of a traditional query")

@@ -25,6 +25,7 @@ TestCase {
     }
 
     function init() {
+        AppProviders.themeMode.choose(ThemeMode.Light);
         AppProviders.fontSize.chooseIndex(2);
         compare(AppProviders.fontSize.multiplier, 1.0);
     }
@@ -173,12 +174,14 @@ TestCase {
     function test_theKeyboardStaysOnTheSheet() {
         const sheet = openSheet();
         const ring = [findChild(sheet, "settingsCloseButton"), slider(sheet),
-                      findChild(sheet, "startPlaceSwitch")];
+                      findChild(sheet, "themeBox_theme_light"), findChild(sheet, "themeBox_theme_dark"),
+                      findChild(sheet, "themeBox_theme_system"), findChild(sheet, "startPlaceSwitch")];
         const focused = () => ring.findIndex(control => control.activeFocus);
         keyClick(Qt.Key_Tab);
         let at = focused();
         verify(at >= 0);
-        for (const key of [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Backtab, Qt.Key_Backtab]) {
+        const keys = Array(ring.length + 1).fill(Qt.Key_Tab).concat(Array(3).fill(Qt.Key_Backtab));
+        for (const key of keys) {
             keyClick(key);
             at = (at + (key === Qt.Key_Tab ? 1 : ring.length - 1)) % ring.length;
             compare(focused(), at, "after " + (key === Qt.Key_Tab ? "Tab" : "Shift+Tab"));
@@ -210,6 +213,32 @@ TestCase {
         verify(findChild(sheet, "startPlaceSwitch").checked);
         AppProviders.readingPlace.openAtStart = false;
         verify(!findChild(sheet, "startPlaceSwitch").checked);
+    }
+
+    // Each of the three boxes switches the whole theme at once, the sheet's own card with it,
+    // and stays the highlighted one.
+    function test_theThemeChoicesSwitchTheTheme_data() {
+        return [
+            { tag: "dark", box: "themeBox_theme_dark", mode: ThemeMode.Dark, dark: true },
+            { tag: "light", box: "themeBox_theme_light", mode: ThemeMode.Light, dark: false },
+            // No desktop portal in the test: the desktop's colours are the light ones.
+            { tag: "system", box: "themeBox_theme_system", mode: ThemeMode.System, dark: false }
+        ];
+    }
+    function test_theThemeChoicesSwitchTheTheme(data) {
+        AppProviders.themeMode.choose(data.dark ? ThemeMode.Light : ThemeMode.Dark);
+        const sheet = openSheet();
+        const box = findChild(sheet, data.box);
+        verify(box, data.box);
+        const boxes = ["theme_light", "theme_dark", "theme_system"].map(
+                          key => findChild(sheet, "themeBox_" + key));
+        mouseClick(box);
+        compare(AppProviders.themeMode.mode, data.mode);
+        compare(Theme.dark, data.dark);
+        compare(boxes.filter(each => each.chosen), [box]);
+        verify(Qt.colorEqual(findChild(sheet, "settingsHeader").color, Theme.sheetAccent));
+        verify(Qt.colorEqual(Theme.pageBackground, data.dark ? "#121417" : "#EEF2F6"),
+               Theme.pageBackground);
     }
 
     function test_aClickOnThePanelKeepsItOpen() {
