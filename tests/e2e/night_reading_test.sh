@@ -133,7 +133,8 @@ start_app second
 wait_for 20 "the application window after the restart" app_window 1024x768
 window_origin
 shot 14_dark_splash
-wait_for_chapter_1 15_dark_restarted
+# The result's range page was the last place read: chapter 1 offers it above its introduction.
+wait_for_chapter_1_with_offer 15_dark_restarted
 is_colour $app_bar_point 15_dark_restarted $dark_bar || fail "the dark colours were not kept"
 
 choose_from_more_menu $settings_entry

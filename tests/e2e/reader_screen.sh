@@ -66,6 +66,15 @@ wait_for_chapter_1() { # screenshot name
     shot "$1"
 }
 
+# Chapter 1 with the continue line above its introduction, which pushes its go-to-verse button
+# down by the line's height.
+wait_for_chapter_1_with_offer() { # screenshot name
+    wait_until_orange 6 80 "$1" "chapter 1 marked in the drawer"
+    wait_until_orange 990 285 "$1" "chapter 1's go-to-verse button below the continue line"
+    sleep 1
+    shot "$1"
+}
+
 # The footer's arrows, once the list is scrolled to its end: black when enabled, grey when not.
 back_arrow="617 725"
 forward_arrow="713 725"

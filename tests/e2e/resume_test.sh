@@ -22,15 +22,6 @@ start() { # name of this start, screenshot name
     window_origin
 }
 
-# Chapter 1 with the continue line above its introduction, which pushes its go-to-verse button
-# down by the line's height.
-wait_for_chapter_1_with_offer() { # screenshot name
-    wait_until_orange 6 80 "$1" "chapter 1 marked in the drawer"
-    wait_until_orange 990 285 "$1" "chapter 1's go-to-verse button below the continue line"
-    sleep 1
-    shot "$1"
-}
-
 # Closes the window as a reader does, with the strip's close button.
 close_window() {
     click_at $window_close
@@ -96,9 +87,9 @@ settings_entry="870 84" # in the more menu
 settings_header="412 236"
 choose_from_more_menu $settings_entry
 wait_for 10 "the settings sheet" shows_maroon $settings_header 13_settings
-sleep 1
-shot 13_settings
-click_at 700 657 # "启动时打开上次阅读的位置", the row's text
+click_at 700 600 5 5 40 # the sheet's list down to its end, past the colours
+settle 13_settings
+click_at 700 711 # "启动时打开上次阅读的位置", the row's text, below the colours
 wait_for 5 "the switch stored" grep -q '"app-open_last_place_at_start": 1' "$data_dir/settings.json"
 shot 14_switched_on
 xdotool key Escape
