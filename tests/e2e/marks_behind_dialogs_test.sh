@@ -19,7 +19,6 @@ name_field="507 294"
 email_field="507 372"
 note_field="507 472"
 send_button="905 582"
-settings_entry="870 84"
 app_bar_point="600 28" # maroon, unless a scrim dims it
 
 # The middle of the first warning button below the verses: the black pixels in its column (the

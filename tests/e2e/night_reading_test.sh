@@ -12,8 +12,6 @@ screenshots=${2:-$PWD/night_reading}
 source "$(dirname "$0")/x11_session.sh"
 source "$(dirname "$0")/reader_screen.sh"
 
-settings_entry="870 84"
-settings_header="412 236"
 dark_box="666 689"  # 深色, below the size preview
 light_box="505 689" # 浅色
 report_x=360        # the warning button, first of a range card's footer buttons
@@ -21,7 +19,6 @@ bookmark_x=531      # the bookmark button, fourth of them
 search_button="930 28"
 app_bar_point="600 28"
 page_point="312 300" # the page's margin left of the cards
-about_header="312 119"
 drawer_wheel="150 400"
 bookmarks_header="150 128" # under the parts header, once the drawer is scrolled to its top
 # The dark colours the checks look for.

@@ -8,6 +8,8 @@ range_go_y=115 # the go-to-verse button at the top of a range page
 maroon=128,0,0 # the application bar, the search results bar, the settings sheet
 more_button="985 28"
 about_entry="870 133" # in the more menu
+settings_entry="870 84" # in the more menu
+settings_header="412 236" # the settings sheet's header: maroon while it is open (light colours)
 about_header="312 119" # light grey while the about sheet is open
 results_bar="403 95" # maroon on the search page
 

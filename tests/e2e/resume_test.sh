@@ -83,8 +83,6 @@ sleep 1.5
 shot 12_bookmark_opened
 place_is "range ${place#chapter }" || fail "the bookmark opened $(stored_place)"
 
-settings_entry="870 84" # in the more menu
-settings_header="412 236"
 choose_from_more_menu $settings_entry
 wait_for 10 "the settings sheet" shows_maroon $settings_header 13_settings
 click_at 700 600 5 5 40 # the sheet's list down to its end, past the colours

@@ -15,10 +15,8 @@ source "$(dirname "$0")/x11_session.sh"
 source "$(dirname "$0")/reader_screen.sh"
 
 search_button="930 28"
-settings_entry="870 84"
 largest_size_stop="920 363"
 largest_size_box="845 410"
-settings_header="412 236"
 settings_close="934 236"
 drawer_top_row="150 80" # the current chapter's row, scrolled to the top of the drawer
 about_close="885 119"
