@@ -66,12 +66,15 @@ TestCase {
         return list().contentHeight - list().height;
     }
 
-    // Waits for the scroll animation to settle at `offset`.
+    // Waits for the scroll animation to settle at `offset`, a number or a function measuring it.
+    // A measure is taken again at every look, as the rows' column lays itself out a frame after
+    // the parts have folded.
     function expectOffset(offset) {
-        tryVerify(() => Math.abs(list().contentY - offset) < 0.5 && !list().moving, 10000,
-                  "offset " + list().contentY + " instead of " + offset);
+        const expected = typeof offset === "function" ? offset : () => offset;
+        const settled = () => Math.abs(list().contentY - expected()) < 0.5 && !list().moving;
+        tryVerify(settled, 10000);
         wait(50);
-        verify(Math.abs(list().contentY - offset) < 0.5, "moved on to " + list().contentY);
+        verify(settled(), "offset " + list().contentY + " instead of " + expected());
     }
 
     function expectOnlySelected(chapterNumber) {
@@ -97,7 +100,7 @@ TestCase {
         AppProviders.chapterNumber.value = 114;
         expectOnlySelected(114);
         verify(rowTopInList(114) > endOffset(), "row 114 can reach the top");
-        expectOffset(endOffset());
+        expectOffset(endOffset);
     }
 
     // A title that wraps makes its row taller than 51, so rows below it do not start at 51 n + 50.
@@ -112,7 +115,7 @@ TestCase {
 
         AppProviders.chapterNumber.value = chapterNumber;
 
-        expectOffset(rowTopInList(chapterNumber));
+        expectOffset(() => rowTopInList(chapterNumber));
     }
 
     function test_clickingAChapterOpensItAlone() {
@@ -230,7 +233,7 @@ TestCase {
         // Once the range page has marked its chapter, the chapter's row is at the top, measured
         // with the parts folded.
         tryCompare(AppProviders.chapterNumber, "value", data.chapter);
-        expectOffset(Math.min(rowTopInList(data.chapter), endOffset()));
+        expectOffset(() => Math.min(rowTopInList(data.chapter), endOffset()));
     }
 
     function test_doubleClickOnTheStripTogglesMaximised() {
