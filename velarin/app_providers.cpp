@@ -105,6 +105,10 @@ AudioPlayerProvider *AppProviders::audioPlayer() const {
     return &m_container.read(audioPlayerProvider);
 }
 
+RecitationOptions *AppProviders::recitationOptions() const {
+    return &m_container.read(recitationOptionsProvider);
+}
+
 NavigationService *AppProviders::navigation() const {
     return &m_container.read(navigationServiceProvider);
 }

@@ -8,6 +8,7 @@
 #include "features/enterpretations/presentation/providers/audio_player_provider.h"
 #include "features/enterpretations/presentation/providers/bookmarks_provider.h"
 #include "features/enterpretations/presentation/providers/reading_place_keeper.h"
+#include "features/enterpretations/presentation/providers/recitation_options.h"
 #include "features/settings/presentation/providers/font_size_provider.h"
 #include "features/settings/presentation/providers/theme_mode_provider.h"
 
@@ -35,6 +36,7 @@ class AppProviders : public QObject {
     Q_PROPERTY(velarin::FontSizeNotifier *fontSize READ fontSize CONSTANT)
     Q_PROPERTY(velarin::ThemeModeNotifier *themeMode READ themeMode CONSTANT)
     Q_PROPERTY(velarin::AudioPlayerProvider *audioPlayer READ audioPlayer CONSTANT)
+    Q_PROPERTY(velarin::RecitationOptions *recitationOptions READ recitationOptions CONSTANT)
     Q_PROPERTY(velarin::BookmarksModel *bookmarks READ bookmarks CONSTANT)
     Q_PROPERTY(velarin::ReadingPlaceKeeper *readingPlace READ readingPlace CONSTANT)
     Q_PROPERTY(velarin::NavigationService *navigation READ navigation CONSTANT)
@@ -60,6 +62,7 @@ public:
     FontSizeNotifier *fontSize() const;
     ThemeModeNotifier *themeMode() const;
     AudioPlayerProvider *audioPlayer() const;
+    RecitationOptions *recitationOptions() const;
     BookmarksModel *bookmarks() const;
     ReadingPlaceKeeper *readingPlace() const;
     NavigationService *navigation() const;

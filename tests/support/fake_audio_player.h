@@ -21,6 +21,7 @@ public:
     // Every source prepared, written as its file name. Kept apart from `calls`: preparing
     // changes nothing that is heard.
     QStringList prepared;
+    double playbackRate = 1.0;
 
     QCoro::Task<> play(const QUrl &source) override {
         recordSource("play", source);
@@ -50,6 +51,8 @@ public:
         calls << QStringLiteral("release");
         co_return;
     }
+
+    void setPlaybackRate(double rate) override { playbackRate = rate; }
 
     // What Qt Multimedia does with a source it cannot load: the one failure is reported three
     // times.

@@ -27,6 +27,8 @@ public:
     virtual QCoro::Task<> stop() = 0;
     // Stops and frees the current source and the prepared one.
     virtual QCoro::Task<> release() = 0;
+    // How fast every source plays from now on, 1 being its own speed.
+    virtual void setPlaybackRate(double rate) = 0;
 
 signals:
     // The current file has played to its end.

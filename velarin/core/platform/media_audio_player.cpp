@@ -10,6 +10,7 @@ MediaAudioPlayer::Channel MediaAudioPlayer::makeChannel() {
     Channel channel{std::make_unique<QAudioOutput>(), std::make_unique<QMediaPlayer>()};
     QMediaPlayer *created = channel.player.get();
     created->setAudioOutput(channel.output.get());
+    created->setPlaybackRate(m_playbackRate);
     connect(created, &QMediaPlayer::playbackStateChanged, this, [this, created] {
         if (isCurrent(created))
             reportState();
@@ -103,6 +104,14 @@ QCoro::Task<> MediaAudioPlayer::release() {
         m_prepared.player->setSource(QUrl());
     m_preparedSource.clear();
     co_return;
+}
+
+void MediaAudioPlayer::setPlaybackRate(double rate) {
+    m_playbackRate = rate;
+    for (Channel *channel : {&m_current, &m_prepared}) {
+        if (channel->player)
+            channel->player->setPlaybackRate(rate);
+    }
 }
 
 void MediaAudioPlayer::reportState() {

@@ -28,6 +28,7 @@ public:
     QCoro::Task<> pause() override;
     QCoro::Task<> stop() override;
     QCoro::Task<> release() override;
+    void setPlaybackRate(double rate) override;
 
 private:
     // One Qt player with the output it plays to (an output serves one player only).
@@ -46,6 +47,7 @@ private:
     Channel m_current;
     Channel m_prepared;
     QUrl m_preparedSource;
+    double m_playbackRate = 1.0;
 };
 
 } // namespace velarin

@@ -26,6 +26,8 @@ public:
     // A stored value of another type throws StorageTypeError.
     template <class T> std::optional<T> read(const QString &key) const;
     template <class T> T read(const QString &key, T defaultValue) const;
+    // As `read`, but a stored value of another type reads as nothing.
+    template <class T> std::optional<T> tryRead(const QString &key) const;
 
     // Visible to `read` at once; completes once in memory, the file follows shortly after.
     QCoro::Task<> write(const QString &key, qint64 value);
@@ -64,6 +66,14 @@ template <class T> std::optional<T> StorageService::read(const QString &key) con
 
 template <class T> T StorageService::read(const QString &key, T defaultValue) const {
     return read<T>(key).value_or(std::move(defaultValue));
+}
+
+template <class T> std::optional<T> StorageService::tryRead(const QString &key) const {
+    try {
+        return read<T>(key);
+    } catch (const StorageTypeError &) {
+        return std::nullopt;
+    }
 }
 
 extern const ServiceProvider<KeyValueStore> keyValueStoreProvider;

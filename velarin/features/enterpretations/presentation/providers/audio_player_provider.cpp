@@ -5,11 +5,25 @@
 #include "core/providers/provider_container.h"
 #include "core/services/context_service.h"
 #include "core/services/localization_service.h"
+#include "features/enterpretations/domain/repositories/range_repository.h"
 #include "features/enterpretations/domain/repositories/verse_repository.h"
+#include "features/enterpretations/presentation/providers/recitation_options.h"
 
+#include <QLoggingCategory>
 #include <QPointer>
+#include <QTimer>
 
 namespace velarin {
+namespace {
+
+Q_LOGGING_CATEGORY(recitationLog, "velarin.recitation")
+
+bool holds(const QList<Verse> &verses, qint64 chapterNumber, qint64 verseNumber) {
+    return !verses.isEmpty() && verses.first().chapterNumber == chapterNumber &&
+           verses.first().order <= verseNumber && verseNumber <= verses.last().order;
+}
+
+} // namespace
 
 const ServiceProvider<AudioPlayerProvider> audioPlayerProvider{
     "audioPlayerProvider", [](ProviderContainer &container) {
@@ -19,11 +33,32 @@ const ServiceProvider<AudioPlayerProvider> audioPlayerProvider{
 
 AudioPlayerProvider::AudioPlayerProvider(ProviderContainer &container,
                                          std::unique_ptr<AudioPlayer> player)
-    : m_container(container), m_player(std::move(player)) {
-    connect(m_player.get(), &AudioPlayer::completed, this,
-            [this] { startDetached(playNextVerse(), QStringLiteral("Playing the next verse")); });
+    : m_container(container), m_player(std::move(player)),
+      m_options(container.read(recitationOptionsProvider)) {
+    connect(m_player.get(), &AudioPlayer::completed, this, [this] {
+        startDetached(playAfterHearing(), QStringLiteral("Playing what follows the verse"));
+    });
     connect(m_player.get(), &AudioPlayer::stateChanged, this, &AudioPlayerProvider::onStateChanged);
     connect(m_player.get(), &AudioPlayer::errorOccurred, this, &AudioPlayerProvider::onError);
+
+    m_player->setPlaybackRate(m_options.speed());
+    connect(&m_options, &RecitationOptions::speedChanged, this,
+            [this] { m_player->setPlaybackRate(m_options.speed()); });
+    // What follows the verse heard may now be another file: prepare that one instead.
+    const auto followRules = [this] {
+        emit stateChanged();
+        if (m_state.active() && !m_state.verses.isEmpty())
+            startDetached(prepareWhatFollows(m_lastPress), QStringLiteral("Preparing a verse"));
+    };
+    connect(&m_options, &RecitationOptions::continuousChanged, this, followRules);
+    connect(&m_options, &RecitationOptions::verseRepeatChanged, this, followRules);
+    connect(&m_options, &RecitationOptions::rangeRepeatChanged, this, followRules);
+}
+
+void AudioPlayerProvider::setSourceResolver(SourceResolver resolve,
+                                            DamagedSourceHandler onDamaged) {
+    m_resolve = std::move(resolve);
+    m_onDamaged = std::move(onDamaged);
 }
 
 void AudioPlayerProvider::setState(AudioPlayerState state) {
@@ -36,6 +71,28 @@ QUrl AudioPlayerProvider::playbackUrl(qint64 chapterNumber, qint64 verseNumber) 
         m_container.read(verseRepositoryProvider).getPlaybackUrl(chapterNumber, verseNumber));
 }
 
+QCoro::Task<QUrl> AudioPlayerProvider::sourceOf(qint64 chapterNumber, qint64 verseNumber) {
+    const QUrl remote = playbackUrl(chapterNumber, verseNumber);
+    if (!m_resolve)
+        co_return remote;
+    co_return co_await m_resolve(remote);
+}
+
+RecitationPosition AudioPlayerProvider::position() const {
+    return {.chapterNumber = m_state.chapterNumber,
+            .verseNumber = m_state.currentVerseNumber,
+            .rangeFirstVerse = m_state.rangeFirstVerse(),
+            .rangeLastVerse = m_state.rangeLastVerse(),
+            .verseHearings = m_verseHearings,
+            .rangeHearings = m_rangeHearings};
+}
+
+RecitationRules AudioPlayerProvider::rules() const {
+    return {.continuous = m_options.continuous(),
+            .verseRepeat = m_options.verseRepeat(),
+            .rangeRepeat = m_options.rangeRepeat()};
+}
+
 QCoro::Task<> AudioPlayerProvider::play(qint64 rangeId, QList<Verse> knownVerses) {
     const bool readFailed = m_state.loading && !m_readingVerses;
     if (m_state.rangeId != rangeId || readFailed)
@@ -46,8 +103,17 @@ QCoro::Task<> AudioPlayerProvider::play(qint64 rangeId, QList<Verse> knownVerses
 
 QCoro::Task<> AudioPlayerProvider::resumeCurrentVerse(quint64 press) {
     QPointer<AudioPlayerProvider> self(this);
-    const QUrl source =
-        playbackUrl(m_state.verses.first().chapterNumber, m_state.currentVerseNumber);
+    QUrl source;
+    try {
+        source = co_await sourceOf(m_state.chapterNumber, m_state.currentVerseNumber);
+    } catch (const std::exception &) {
+        if (self && isLatest(press))
+            tellFailure();
+        co_return;
+    }
+    if (!self || !isLatest(press))
+        co_return;
+    m_source = source;
     m_sourceFailed = false;
     co_await m_player->setSource(source);
     if (self && isLatest(press))
@@ -92,12 +158,30 @@ QCoro::Task<QList<Verse>> AudioPlayerProvider::readVerses(qint64 rangeId, quint6
     co_return fetched;
 }
 
+QCoro::Task<QList<Verse>> AudioPlayerProvider::readRangeHolding(qint64 chapterNumber,
+                                                                qint64 verseNumber) {
+    auto &ranges = m_container.read(rangeRepositoryProvider);
+    auto &verses = m_container.read(verseRepositoryProvider);
+    const qint64 rangeId = co_await ranges.getVerseRangeId(chapterNumber, verseNumber);
+    co_return co_await verses.get(rangeId);
+}
+
 QCoro::Task<> AudioPlayerProvider::pause() {
     co_await m_player->pause();
 }
 
+QCoro::Task<> AudioPlayerProvider::resume() {
+    if (!m_state.active() || m_state.isPlaying)
+        co_return;
+    if (m_state.verses.isEmpty())
+        co_await play(m_state.rangeIdForView());
+    else
+        co_await m_player->resume();
+}
+
 QCoro::Task<> AudioPlayerProvider::stop() {
     co_await m_player->release();
+    m_followingRange.clear();
     setState(m_state.copyWith({.currentVerseNumber = 0,
                                .isPlaying = false,
                                .loading = false,
@@ -105,39 +189,150 @@ QCoro::Task<> AudioPlayerProvider::stop() {
                                .verses = QList<Verse>()}));
 }
 
-QCoro::Task<> AudioPlayerProvider::playNextVerse() {
-    if (m_state.verses.isEmpty())
-        co_return;
-    const qint64 next = m_state.currentVerseNumber + 1;
-    if (next < m_state.verses.first().order || next > m_state.verses.last().order)
-        co_return;
-    setState(m_state.copyWith({.currentVerseNumber = next}));
-    co_await playCurrentVerse(m_lastPress);
+bool AudioPlayerProvider::canGoNext() const {
+    return m_state.active() && !m_state.verses.isEmpty() &&
+           RecitationSteps::next(position(), m_options.continuous()).has_value();
 }
 
-// Plays the current verse and has the player load the one after it meanwhile, so that the next
-// verse follows without a pause.
+bool AudioPlayerProvider::canGoPrevious() const {
+    return m_state.active() && !m_state.verses.isEmpty() &&
+           RecitationSteps::previous(position(), m_options.continuous()).has_value();
+}
+
+QCoro::Task<> AudioPlayerProvider::next() {
+    if (!canGoNext())
+        co_return;
+    co_await goTo(*RecitationSteps::next(position(), m_options.continuous()), ++m_lastPress);
+}
+
+QCoro::Task<> AudioPlayerProvider::previous() {
+    if (!canGoPrevious())
+        co_return;
+    co_await goTo(*RecitationSteps::previous(position(), m_options.continuous()), ++m_lastPress);
+}
+
+QCoro::Task<> AudioPlayerProvider::playAfterHearing() {
+    if (!m_state.active() || m_state.verses.isEmpty())
+        co_return;
+    if (const auto step = RecitationSteps::afterHearing(position(), rules()))
+        co_await goTo(*step, m_lastPress);
+}
+
+QCoro::Task<> AudioPlayerProvider::goTo(RecitationStep step, quint64 press) {
+    using Kind = RecitationStep::Kind;
+    m_verseHearings = step.kind == Kind::SameVerse ? m_verseHearings + 1 : 1;
+    if (step.kind == Kind::RangeAgain)
+        ++m_rangeHearings;
+    if (step.kind != Kind::SameVerse)
+        m_refetched = false;
+    if (step.kind == Kind::OtherRange) {
+        m_rangeHearings = 1;
+        co_await enterRangeHolding(step.chapterNumber, step.verseNumber, press);
+        co_return;
+    }
+    setState(m_state.copyWith({.currentVerseNumber = step.verseNumber}));
+    co_await playCurrentVerse(press);
+}
+
+// The range's verses were normally read while the verse before it played; else they are read
+// now, before the verse plays, so that no panel marks a verse of another range meanwhile.
+QCoro::Task<> AudioPlayerProvider::enterRangeHolding(qint64 chapterNumber, qint64 verseNumber,
+                                                     quint64 press) {
+    QPointer<AudioPlayerProvider> self(this);
+    QList<Verse> verses = m_followingRange;
+    if (!holds(verses, chapterNumber, verseNumber)) {
+        try {
+            verses = co_await readRangeHolding(chapterNumber, verseNumber);
+        } catch (const std::exception &error) {
+            qCWarning(recitationLog)
+                << "No range holds verse" << chapterNumber << verseNumber << error.what();
+            co_return;
+        }
+    }
+    if (!self || !isLatest(press) || !holds(verses, chapterNumber, verseNumber))
+        co_return;
+    m_followingRange.clear();
+    setState(m_state.copyWith({.chapterNumber = chapterNumber,
+                               .currentVerseNumber = verseNumber,
+                               .rangeId = verses.first().rangeId,
+                               .verses = verses}));
+    co_await playCurrentVerse(press);
+}
+
+// Plays the current verse and has the player load what follows it meanwhile, so that it follows
+// without a pause.
 QCoro::Task<> AudioPlayerProvider::playCurrentVerse(quint64 press) {
     QPointer<AudioPlayerProvider> self(this);
-    const QUrl source = playbackUrl(m_state.chapterNumber, m_state.currentVerseNumber);
+    const qint64 chapterNumber = m_state.chapterNumber;
+    const qint64 verseNumber = m_state.currentVerseNumber;
+    QUrl source;
+    try {
+        source = co_await sourceOf(chapterNumber, verseNumber);
+    } catch (const std::exception &error) {
+        qCWarning(recitationLog) << "Verse" << chapterNumber << verseNumber
+                                 << "cannot be fetched:" << error.what();
+        if (self && isLatest(press))
+            tellFailure();
+        co_return;
+    }
+    const bool movedOn =
+        m_state.chapterNumber != chapterNumber || m_state.currentVerseNumber != verseNumber;
+    if (!self || !isLatest(press) || movedOn)
+        co_return;
+    m_source = source;
     m_sourceFailed = false;
     co_await m_player->play(source);
+    if (self && isLatest(press))
+        co_await prepareWhatFollows(press);
+}
+
+QCoro::Task<> AudioPlayerProvider::prepareWhatFollows(quint64 press) {
+    QPointer<AudioPlayerProvider> self(this);
+    const auto step = RecitationSteps::afterHearing(position(), rules());
+    if (!step)
+        co_return;
+    QUrl source;
+    try {
+        source = co_await sourceOf(step->chapterNumber, step->verseNumber);
+    } catch (const std::exception &) {
+        co_return; // told once it is played
+    }
     if (!self || !isLatest(press))
         co_return;
-    const qint64 next = m_state.currentVerseNumber + 1;
-    if (m_state.verses.isEmpty() || next > m_state.verses.last().order)
+    co_await m_player->prepare(source);
+    if (step->kind != RecitationStep::Kind::OtherRange ||
+        holds(m_followingRange, step->chapterNumber, step->verseNumber))
         co_return;
-    const QUrl nextSource = playbackUrl(m_state.chapterNumber, next);
-    co_await m_player->prepare(nextSource);
+    try {
+        QList<Verse> following = co_await readRangeHolding(step->chapterNumber, step->verseNumber);
+        if (self && isLatest(press))
+            m_followingRange = std::move(following);
+    } catch (const std::exception &) {
+        // read again when the recitation gets there
+    }
 }
 
 void AudioPlayerProvider::onStateChanged(PlayerState state) {
     setState(m_state.copyWith({.isPlaying = state == PlayerState::Playing}));
 }
 
+// A kept copy that cannot be played is fetched again, once; any other failure is told once.
 void AudioPlayerProvider::onError() {
     if (m_sourceFailed)
         return;
+    m_sourceFailed = true;
+    if (!m_refetched && m_onDamaged && m_onDamaged(m_source)) {
+        m_refetched = true;
+        // After the player's other reports of this same failure.
+        QTimer::singleShot(0, this, [this] {
+            startDetached(playCurrentVerse(m_lastPress), QStringLiteral("Fetching a verse again"));
+        });
+        return;
+    }
+    tellFailure();
+}
+
+void AudioPlayerProvider::tellFailure() {
     m_sourceFailed = true;
     const QString message =
         m_container.read(localizationServiceProvider).text(QStringLiteral("Server_conn_failed"));
@@ -155,6 +350,24 @@ void AudioPlayerProvider::playRange(qint64 rangeId, const QList<Verse> &knownVer
 
 void AudioPlayerProvider::pauseRange() {
     startDetached(pause(), QStringLiteral("Pausing the recitation"));
+}
+
+void AudioPlayerProvider::togglePlay() {
+    startDetached(m_state.isPlaying ? pause() : resume(),
+                  QStringLiteral("Toggling the recitation"));
+}
+
+void AudioPlayerProvider::stopRecitation() {
+    ++m_lastPress;
+    startDetached(stop(), QStringLiteral("Stopping the recitation"));
+}
+
+void AudioPlayerProvider::nextVerse() {
+    startDetached(next(), QStringLiteral("Playing the next verse"));
+}
+
+void AudioPlayerProvider::previousVerse() {
+    startDetached(previous(), QStringLiteral("Playing the previous verse"));
 }
 
 } // namespace velarin

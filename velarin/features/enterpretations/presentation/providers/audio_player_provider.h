@@ -2,30 +2,45 @@
 
 #include "core/platform/audio_player.h"
 #include "core/providers/provider.h"
+#include "features/enterpretations/presentation/providers/recitation_steps.h"
 #include "features/enterpretations/presentation/states/audio_player_state.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 namespace velarin {
 
 class ProviderContainer;
+class RecitationOptions;
 
 // The one recitation player: plays the verses of a range one after another, one file per
-// verse, and keeps which verse is heard.
+// verse, and keeps which verse is heard. As the listener chose, each verse and the range are
+// heard again, and the recitation goes on into the following ranges and chapters.
 class AudioPlayerProvider : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Read from the provider container")
     Q_PROPERTY(velarin::AudioPlayerState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(bool canGoNext READ canGoNext NOTIFY stateChanged)
+    Q_PROPERTY(bool canGoPrevious READ canGoPrevious NOTIFY stateChanged)
 public:
+    // Turns a verse's recitation address into the source to play, e.g. a file kept on disk.
+    using SourceResolver = std::function<QCoro::Task<QUrl>(QUrl remote)>;
+    // Tells whether a source failed because its kept copy is damaged; if so drops that copy.
+    using DamagedSourceHandler = std::function<bool(const QUrl &source)>;
+
     AudioPlayerProvider(ProviderContainer &container, std::unique_ptr<AudioPlayer> player);
 
     const AudioPlayerState &state() const { return m_state; }
     AudioPlayer &backend() const { return *m_player; }
+    RecitationOptions &options() const { return m_options; }
+    // Plays what `resolve` gives for each verse instead of its address.
+    void setSourceResolver(SourceResolver resolve, DamagedSourceHandler onDamaged);
 
     // Restarts the current verse of the loaded range, or stops and starts another range. The last
     // press wins: what an earlier press still awaits goes no further. A range whose verses could
@@ -33,11 +48,25 @@ public:
     // and nothing is read.
     QCoro::Task<> play(qint64 rangeId, QList<Verse> knownVerses = {});
     QCoro::Task<> pause();
+    // Goes on where it was paused.
+    QCoro::Task<> resume();
+    // Ends the recitation.
     QCoro::Task<> stop();
+    // Plays the neighbouring verse: within the range, and beyond it when playing on.
+    QCoro::Task<> next();
+    QCoro::Task<> previous();
+    bool canGoNext() const;
+    bool canGoPrevious() const;
+
     // For views: the same without waiting.
     Q_INVOKABLE void playRange(qint64 rangeId);
     void playRange(qint64 rangeId, const QList<Verse> &knownVerses);
     Q_INVOKABLE void pauseRange();
+    // Pauses while playing, else goes on.
+    Q_INVOKABLE void togglePlay();
+    Q_INVOKABLE void stopRecitation();
+    Q_INVOKABLE void nextVerse();
+    Q_INVOKABLE void previousVerse();
 
 signals:
     void stateChanged();
@@ -45,25 +74,46 @@ signals:
 private:
     void setState(AudioPlayerState state);
     QUrl playbackUrl(qint64 chapterNumber, qint64 verseNumber) const;
+    QCoro::Task<QUrl> sourceOf(qint64 chapterNumber, qint64 verseNumber);
+    RecitationPosition position() const;
+    RecitationRules rules() const;
     QCoro::Task<> resumeCurrentVerse(quint64 press);
     QCoro::Task<> loadAndPlay(qint64 rangeId, QList<Verse> knownVerses, quint64 press);
     QCoro::Task<QList<Verse>> readVerses(qint64 rangeId, quint64 press);
-    QCoro::Task<> playNextVerse();
+    QCoro::Task<QList<Verse>> readRangeHolding(qint64 chapterNumber, qint64 verseNumber);
+    QCoro::Task<> playAfterHearing();
+    QCoro::Task<> goTo(RecitationStep step, quint64 press);
+    QCoro::Task<> enterRangeHolding(qint64 chapterNumber, qint64 verseNumber, quint64 press);
     QCoro::Task<> playCurrentVerse(quint64 press);
+    QCoro::Task<> prepareWhatFollows(quint64 press);
     bool isLatest(quint64 press) const { return press == m_lastPress; }
     void onStateChanged(PlayerState state);
     void onError();
+    // Tells the reader the recitation cannot go on, and stops the player.
+    void tellFailure();
 
     ProviderContainer &m_container;
     std::unique_ptr<AudioPlayer> m_player;
+    RecitationOptions &m_options;
     AudioPlayerState m_state;
-    // The source last handed to the player has failed and the reader was told: a player may
-    // report one failure several times.
+    SourceResolver m_resolve;
+    DamagedSourceHandler m_onDamaged;
+    // The source last handed to the player, and whether it has failed and the reader was told:
+    // a player may report one failure several times.
+    QUrl m_source;
     bool m_sourceFailed = false;
+    // The current verse's kept copy was found damaged and fetched again once already.
+    bool m_refetched = false;
     // Counts the presses that started something; each one's work checks it after every wait.
     quint64 m_lastPress = 0;
     // The verses of the range the latest press chose are being read.
     bool m_readingVerses = false;
+    // How often the current verse and range have been heard in this turn.
+    int m_verseHearings = 1;
+    int m_rangeHearings = 1;
+    // The verses of the range the recitation goes on into, read while the last verse before it
+    // plays; empty when none is known.
+    QList<Verse> m_followingRange;
 };
 
 extern const ServiceProvider<AudioPlayerProvider> audioPlayerProvider;

@@ -17,14 +17,6 @@ namespace {
 const QString placeKey = QStringLiteral("last_reading_place");
 const QString openAtStartKey = QStringLiteral("open_last_place_at_start");
 
-template <class T> std::optional<T> readSetting(StorageService &storage, const QString &key) {
-    try {
-        return storage.read<T>(key);
-    } catch (const StorageTypeError &) {
-        return std::nullopt;
-    }
-}
-
 // The place every start shows anyway: no need to offer it.
 bool isStartPage(const ReadingPlace &place) {
     return place.page == ReadingPlace::Page::Chapter && place.chapterNumber == 1 &&
@@ -44,9 +36,9 @@ ReadingPlaceKeeper::ReadingPlaceKeeper(StorageService &storage, RangeRepository 
                                        NavigationService &navigation, int saveDelayMs,
                                        QObject *parent)
     : QObject(parent), m_storage(storage), m_ranges(ranges), m_navigation(navigation) {
-    if (const auto text = readSetting<QString>(m_storage, placeKey))
+    if (const auto text = m_storage.tryRead<QString>(placeKey))
         m_stored = ReadingPlace::fromText(*text);
-    m_openAtStart = readSetting<qint64>(m_storage, openAtStartKey).value_or(0) != 0;
+    m_openAtStart = m_storage.tryRead<qint64>(openAtStartKey).value_or(0) != 0;
     if (m_stored && !m_openAtStart && !isStartPage(*m_stored))
         offer(*m_stored);
 

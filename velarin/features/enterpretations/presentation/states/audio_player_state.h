@@ -19,6 +19,9 @@ class AudioPlayerState {
     Q_PROPERTY(qint64 chapterNumber MEMBER chapterNumber)
     Q_PROPERTY(qint64 currentVerseNumber MEMBER currentVerseNumber)
     Q_PROPERTY(bool isPlaying MEMBER isPlaying)
+    Q_PROPERTY(bool active READ active)
+    Q_PROPERTY(QString verseLabel READ verseLabel)
+    Q_PROPERTY(QString arabicChapterName READ arabicChapterName)
 public:
     struct Changes {
         std::optional<qint64> chapterNumber{};
@@ -41,6 +44,13 @@ public:
 
     bool hasRange() const { return rangeId.has_value(); }
     qint64 rangeIdForView() const { return rangeId.value_or(0); }
+    // A recitation is loaded: between the first press and a stop.
+    bool active() const { return rangeIdForView() > 0; }
+    // The verse heard, as "第2章 黄牛章 第25节"; only the chapter while its verses are read.
+    QString verseLabel() const;
+    QString arabicChapterName() const;
+    qint64 rangeFirstVerse() const { return verses.isEmpty() ? 0 : verses.first().order; }
+    qint64 rangeLastVerse() const { return verses.isEmpty() ? 0 : verses.last().order; }
 };
 
 } // namespace velarin

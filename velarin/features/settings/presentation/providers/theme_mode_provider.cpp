@@ -38,12 +38,9 @@ ThemeModeNotifier::ThemeModeNotifier(StorageService &storage, ColorSchemePortal 
 }
 
 void ThemeModeNotifier::loadMode() {
-    try {
-        if (const std::optional<QString> stored = m_storage.read<QString>(themeModeKey))
-            m_mode = ThemeModes::fromStoredText(*stored);
-    } catch (const StorageTypeError &) {
-        // A stored entry that is not a text keeps the default.
-    }
+    // A stored entry that is not a text keeps the default.
+    if (const std::optional<QString> stored = m_storage.tryRead<QString>(themeModeKey))
+        m_mode = ThemeModes::fromStoredText(*stored);
 }
 
 bool ThemeModeNotifier::dark() const {

@@ -2,6 +2,7 @@
 #include "core/services/context_service.h"
 #include "core/services/localization_service.h"
 #include "features/enterpretations/presentation/providers/audio_player_provider.h"
+#include "features/enterpretations/presentation/providers/recitation_options.h"
 #include "support/await_task.h"
 #include "support/fake_audio_player.h"
 #include "support/recorded_app.h"
@@ -27,12 +28,21 @@ struct Recitation {
         awaitTask(app.container().read(localizationServiceProvider).initialize());
     }
 
+    // Lets the verse playing finish and waits until what follows it plays.
+    void hearThrough() {
+        const qsizetype plays = fake->calls.count();
+        emit fake->completed();
+        QTRY_COMPARE(fake->calls.count(), plays + 1);
+    }
+
     // Plays `rangeId`, reports playing and lets its first verse finish, so the second one plays.
     void playIntoTheSecondVerse(qint64 rangeId) {
         awaitTask(player.play(rangeId));
         emit fake->stateChanged(PlayerState::Playing);
         emit fake->completed();
     }
+
+    RecitationOptions &options() { return app.container().read(recitationOptionsProvider); }
 
     RecordedApp app;
     FakeAudioPlayer *fake; // owned by `player`
@@ -294,6 +304,191 @@ private slots:
         QVERIFY(recitation.player.state().loading);
         QCOMPARE(recitation.fake->calls, QStringList{"release"});
         QCOMPARE(recitation.toasts.count(), 0);
+    }
+    // Shipped content: range 1 is chapter 1 (verses 1 to 7), range 2 is 2:1-7, range 3 is 2:8-20.
+    void repeatsAndPlaysOnAsChosen_data() {
+        QTest::addColumn<qint64>("rangeId");
+        QTest::addColumn<bool>("continuous");
+        QTest::addColumn<int>("verseRepeat");
+        QTest::addColumn<int>("rangeRepeat");
+        QTest::addColumn<QStringList>("heard");
+        QTest::addColumn<qint64>("rangeAtTheEnd");
+        QTest::newRow("each verse twice")
+            << qint64(2) << false << 2 << 1
+            << QStringList{"002001", "002001", "002002", "002002", "002003"} << qint64(2);
+        QTest::newRow("each verse without end")
+            << qint64(2) << false << 0 << 1 << QStringList{"002001", "002001", "002001", "002001"}
+            << qint64(2);
+        QTest::newRow("the range twice")
+            << qint64(2) << false << 1 << 2
+            << QStringList{"002001", "002002", "002003", "002004", "002005",
+                           "002006", "002007", "002001", "002002"}
+            << qint64(2);
+        QTest::newRow("on into the next range")
+            << qint64(2) << true << 1 << 1
+            << QStringList{"002001", "002002", "002003", "002004", "002005",
+                           "002006", "002007", "002008", "002009"}
+            << qint64(3);
+        QTest::newRow("on into the next chapter")
+            << qint64(1) << true << 1 << 1 << QStringList{"001001", "001002", "001003", "001004",
+                                                          "001005", "001006", "001007", "002001"}
+            << qint64(2);
+        QTest::newRow("the last verse twice, then on")
+            << qint64(1) << true << 2 << 1
+            << QStringList{"001001", "001001", "001002", "001002", "001003",
+                           "001003", "001004", "001004", "001005", "001005",
+                           "001006", "001006", "001007", "001007", "002001"}
+            << qint64(2);
+    }
+    void repeatsAndPlaysOnAsChosen() {
+        QFETCH(qint64, rangeId);
+        QFETCH(bool, continuous);
+        QFETCH(int, verseRepeat);
+        QFETCH(int, rangeRepeat);
+        QFETCH(QStringList, heard);
+        QFETCH(qint64, rangeAtTheEnd);
+        Recitation recitation(Content::Shipped);
+        recitation.options().setContinuous(continuous);
+        recitation.options().setVerseRepeat(verseRepeat);
+        recitation.options().setRangeRepeat(rangeRepeat);
+        FakeAudioPlayer &fake = *recitation.fake;
+
+        awaitTask(recitation.player.play(rangeId));
+        for (qsizetype hearing = 1; hearing < heard.size(); ++hearing) {
+            // What plays next was prepared while the verse before it played, a repeated verse
+            // too, so that it follows without a pause.
+            QTRY_COMPARE(fake.prepared.size(), hearing);
+            QCOMPARE(fake.prepared.last(), heard[hearing] + ".mp3");
+            recitation.hearThrough();
+        }
+        QStringList played;
+        for (const QString &call : fake.calls.mid(1))
+            played << call.mid(QStringLiteral("play ").size()).chopped(4);
+        QCOMPARE(played, heard);
+        const AudioPlayerState &state = recitation.player.state();
+        QCOMPARE(state.rangeId, rangeAtTheEnd);
+        QCOMPARE(QStringLiteral("%1%2")
+                     .arg(state.chapterNumber, 3, 10, QLatin1Char('0'))
+                     .arg(state.currentVerseNumber, 3, 10, QLatin1Char('0')),
+                 heard.last());
+        QVERIFY(state.rangeFirstVerse() <= state.currentVerseNumber &&
+                state.currentVerseNumber <= state.rangeLastVerse());
+    }
+
+    void theEndOfTheRangeEndsTheRecitationUnlessPlayingOn() {
+        Recitation recitation(Content::Shipped);
+        awaitTask(recitation.player.play(1));
+        for (int verse = 1; verse < 7; ++verse)
+            recitation.hearThrough();
+        QCOMPARE(recitation.fake->calls.last(), "play 001007.mp3");
+        QCOMPARE(recitation.fake->prepared.last(), "001007.mp3");
+        emit recitation.fake->completed();
+        QCOMPARE(recitation.fake->calls.last(), "play 001007.mp3");
+        QCOMPARE(recitation.app.ranges().requests, QStringList());
+    }
+
+    // "Next" and "previous" stay within the range, unless playing on is chosen.
+    void nextAndPreviousStepThroughTheVerses() {
+        Recitation recitation(Content::Shipped);
+        AudioPlayerProvider &player = recitation.player;
+        FakeAudioPlayer &fake = *recitation.fake;
+        QVERIFY(!player.canGoNext());
+        QVERIFY(!player.canGoPrevious());
+        awaitTask(player.play(3)); // 2:8-20
+        QVERIFY(player.canGoNext());
+        QVERIFY(!player.canGoPrevious());
+
+        awaitTask(player.next());
+        QCOMPARE(fake.calls.last(), "play 002009.mp3");
+        awaitTask(player.previous());
+        QCOMPARE(fake.calls.last(), "play 002008.mp3");
+        awaitTask(player.previous());
+        QCOMPARE(fake.calls.last(), "play 002008.mp3");
+
+        QSignalSpy changes(&player, &AudioPlayerProvider::stateChanged);
+        recitation.options().setContinuous(true);
+        QVERIFY(changes.count() > 0);
+        QVERIFY(player.canGoPrevious());
+        awaitTask(player.previous());
+        QCOMPARE(fake.calls.last(), "play 002007.mp3");
+        QCOMPARE(player.state().rangeId, 2);
+        QCOMPARE(player.state().verses.size(), 7);
+    }
+
+    void speedReachesThePlayer() {
+        Recitation recitation(Content::Fixture);
+        QCOMPARE(recitation.fake->playbackRate, 1.0);
+        recitation.options().setSpeed(1.25);
+        QCOMPARE(recitation.fake->playbackRate, 1.25);
+        recitation.options().setSpeed(3.0); // not a choice
+        QCOMPARE(recitation.fake->playbackRate, 1.25);
+    }
+
+    // A kept copy that does not play is dropped and fetched again, once per verse.
+    void aDamagedKeptCopyIsFetchedAgainOnce() {
+        Recitation recitation(Content::Fixture);
+        QStringList resolved;
+        QStringList dropped;
+        recitation.player.setSourceResolver(
+            [&](QUrl remote) -> QCoro::Task<QUrl> {
+                resolved << remote.fileName();
+                co_return QUrl::fromLocalFile(QStringLiteral("/kept/") + remote.fileName());
+            },
+            [&](const QUrl &source) {
+                dropped << source.fileName();
+                return source.isLocalFile();
+            });
+        awaitTask(recitation.player.play(22));
+        QCOMPARE(recitation.fake->sources.last(), QUrl::fromLocalFile("/kept/002004.mp3"));
+
+        recitation.fake->failLikeTheBackend();
+        QTRY_COMPARE(recitation.fake->calls.count("play 002004.mp3"), 2);
+        QCOMPARE(dropped, QStringList{"002004.mp3"});
+        QCOMPARE(recitation.toasts.count(), 0);
+
+        recitation.fake->failLikeTheBackend();
+        QTRY_COMPARE(recitation.fake->calls.count("stop"), 1);
+        QCOMPARE(recitation.toasts.count(), 1);
+        QCOMPARE(recitation.fake->calls.count("play 002004.mp3"), 2);
+        QCOMPARE(resolved.count("002004.mp3"), 2);
+    }
+
+    void aVerseThatCannotBeFetchedIsToldOnce() {
+        Recitation recitation(Content::Fixture);
+        recitation.player.setSourceResolver(
+            [](QUrl) -> QCoro::Task<QUrl> {
+                throw std::runtime_error("the host is unreachable");
+                co_return QUrl();
+            },
+            [](const QUrl &) { return false; });
+        awaitTask(recitation.player.play(22));
+        QCOMPARE(recitation.fake->calls, QStringList({"release", "stop"}));
+        QCOMPARE(recitation.toasts.count(), 1);
+        QCOMPARE(recitation.player.state().rangeId, 22);
+    }
+
+    // The bar's stop ends the recitation, also while its verses are still being read.
+    void stopEndsTheRecitation() {
+        Recitation recitation(Content::Fixture);
+        recitation.app.verses().hold();
+        recitation.player.playRange(22);
+        recitation.player.stopRecitation();
+        recitation.app.verses().release();
+        QTRY_COMPARE(recitation.app.verses().finished, 1);
+        QVERIFY(!recitation.player.state().active());
+        QVERIFY(!recitation.fake->calls.contains("play 002004.mp3"));
+    }
+
+    void togglePlayPausesAndGoesOnWhereItWas() {
+        Recitation recitation(Content::Fixture);
+        FakeAudioPlayer &fake = *recitation.fake;
+        recitation.playIntoTheSecondVerse(22);
+        recitation.player.togglePlay();
+        QCOMPARE(fake.calls.last(), "pause");
+        emit fake.stateChanged(PlayerState::Paused);
+        recitation.player.togglePlay();
+        QCOMPARE(fake.calls.last(), "resume");
+        QCOMPARE(fake.calls.count("play 002005.mp3"), 1);
     }
 };
 
