@@ -2,7 +2,7 @@ import QtQuick
 import Velarin
 
 // The home page of the window: the drawer, the accent separator and the content navigator, in
-// which every routed screen is shown.
+// which every routed screen is shown, above the recitation's bar while a recitation is loaded.
 Rectangle {
     id: page
 
@@ -23,7 +23,13 @@ Rectangle {
 
     ContentNavigator {
         id: contentNavigator
-        anchors { left: separator.right; right: parent.right; top: parent.top; bottom: parent.bottom }
+        anchors { left: separator.right; right: parent.right; top: parent.top; bottom: playerBar.top }
+    }
+
+    PlayerBar {
+        id: playerBar
+        anchors { left: separator.right; right: parent.right; bottom: parent.bottom }
+        height: implicitHeight
     }
 
     AppShortcuts {

@@ -55,10 +55,15 @@ AudioPlayerProvider::AudioPlayerProvider(ProviderContainer &container,
     connect(&m_options, &RecitationOptions::rangeRepeatChanged, this, followRules);
 }
 
-void AudioPlayerProvider::setSourceResolver(SourceResolver resolve,
-                                            DamagedSourceHandler onDamaged) {
+void AudioPlayerProvider::setSourceResolver(SourceResolver resolve, DamagedSourceHandler onDamaged,
+                                            ChapterKeptCheck isChapterKept) {
     m_resolve = std::move(resolve);
     m_onDamaged = std::move(onDamaged);
+    m_isChapterKept = std::move(isChapterKept);
+}
+
+bool AudioPlayerProvider::chapterOffline() const {
+    return m_state.active() && m_isChapterKept && m_isChapterKept(m_state.chapterNumber);
 }
 
 void AudioPlayerProvider::setState(AudioPlayerState state) {

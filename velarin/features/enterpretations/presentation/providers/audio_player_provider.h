@@ -28,11 +28,15 @@ class AudioPlayerProvider : public QObject {
     Q_PROPERTY(velarin::AudioPlayerState state READ state NOTIFY stateChanged)
     Q_PROPERTY(bool canGoNext READ canGoNext NOTIFY stateChanged)
     Q_PROPERTY(bool canGoPrevious READ canGoPrevious NOTIFY stateChanged)
+    // Every verse of the chapter heard is kept, so it plays with no network.
+    Q_PROPERTY(bool chapterOffline READ chapterOffline NOTIFY stateChanged)
 public:
     // Turns a verse's recitation address into the source to play, e.g. a file kept on disk.
     using SourceResolver = std::function<QCoro::Task<QUrl>(QUrl remote)>;
     // Tells whether a source failed because its kept copy is damaged; if so drops that copy.
     using DamagedSourceHandler = std::function<bool(const QUrl &source)>;
+    // Tells whether every verse of a chapter is kept.
+    using ChapterKeptCheck = std::function<bool(qint64 chapterNumber)>;
 
     AudioPlayerProvider(ProviderContainer &container, std::unique_ptr<AudioPlayer> player);
 
@@ -40,7 +44,9 @@ public:
     AudioPlayer &backend() const { return *m_player; }
     RecitationOptions &options() const { return m_options; }
     // Plays what `resolve` gives for each verse instead of its address.
-    void setSourceResolver(SourceResolver resolve, DamagedSourceHandler onDamaged);
+    void setSourceResolver(SourceResolver resolve, DamagedSourceHandler onDamaged,
+                           ChapterKeptCheck isChapterKept = {});
+    bool chapterOffline() const;
 
     // Restarts the current verse of the loaded range, or stops and starts another range. The last
     // press wins: what an earlier press still awaits goes no further. A range whose verses could
@@ -98,6 +104,7 @@ private:
     AudioPlayerState m_state;
     SourceResolver m_resolve;
     DamagedSourceHandler m_onDamaged;
+    ChapterKeptCheck m_isChapterKept;
     // The source last handed to the player, and whether it has failed and the reader was told:
     // a player may report one failure several times.
     QUrl m_source;

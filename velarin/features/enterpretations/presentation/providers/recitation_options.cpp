@@ -48,6 +48,14 @@ void RecitationOptions::store(const QString &key, qint64 value) {
     startDetached(m_storage.write(key, value), QStringLiteral("Storing %1").arg(key));
 }
 
+QString RecitationOptions::repeatText(int times) {
+    return times == withoutEnd ? QStringLiteral("∞") : QStringLiteral("×%1").arg(times);
+}
+
+QString RecitationOptions::speedText(double speed) {
+    return QString::number(speed) + QStringLiteral("×");
+}
+
 void RecitationOptions::setContinuous(bool continuous) {
     if (continuous == m_continuous)
         return;

@@ -41,6 +41,9 @@ public:
     static QList<int> verseRepeatChoices() { return {1, 2, 3, 5, withoutEnd}; }
     static QList<int> rangeRepeatChoices() { return {1, 2, 3, withoutEnd}; }
     static QList<double> speedChoices() { return {0.75, 1.0, 1.25, 1.5}; }
+    // How the choices are written: "×2", "∞" (without end), "1.25×".
+    Q_INVOKABLE static QString repeatText(int times);
+    Q_INVOKABLE static QString speedText(double speed);
 
 signals:
     void continuousChanged();
