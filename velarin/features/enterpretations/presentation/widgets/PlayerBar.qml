@@ -147,7 +147,7 @@ FocusScope {
         PlayerBarChoice {
             id: verseRepeatButton
             objectName: "verseRepeatButton"
-            iconName: "repeat_one"
+            symbol: "repeat_one"
             title: bar.text("Repeat_each_verse")
             choices: bar.options.verseRepeatChoices
             current: bar.options.verseRepeat
@@ -158,7 +158,7 @@ FocusScope {
         PlayerBarChoice {
             id: rangeRepeatButton
             objectName: "rangeRepeatButton"
-            iconName: "repeat"
+            symbol: "repeat"
             title: bar.text("Repeat_range")
             choices: bar.options.rangeRepeatChoices
             current: bar.options.rangeRepeat
@@ -169,7 +169,7 @@ FocusScope {
         PlayerBarChoice {
             id: speedButton
             objectName: "speedButton"
-            iconName: "speed"
+            symbol: "speed"
             title: bar.text("Recitation_speed")
             choices: bar.options.speedChoices
             current: bar.options.speed

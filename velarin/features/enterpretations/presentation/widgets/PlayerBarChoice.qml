@@ -7,7 +7,7 @@ import Velarin
 FocusableButton {
     id: choice
 
-    property string iconName
+    property string symbol
     property string title
     property var choices: []
     property var current
@@ -34,7 +34,7 @@ FocusableButton {
 
         MaterialIcon {
             anchors.verticalCenter: parent.verticalCenter
-            name: choice.iconName
+            name: choice.symbol
             size: 20
             color: Theme.iconColor
         }
