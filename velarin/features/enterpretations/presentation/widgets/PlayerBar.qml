@@ -48,7 +48,8 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         color: Theme.surface
-        border.width: bar.activeFocus ? 2 : 0
+        // Only when the bar itself has the focus, not one of its controls.
+        border.width: bar.activeFocus && bar.Window.activeFocusItem === bar ? 2 : 0
         border.color: Theme.accent
 
         Rectangle {

@@ -1,0 +1,95 @@
+#!/bin/bash
+# A listener: chapter 1's range is recited from a recitation host on loopback and its bar shows
+# at the bottom; chapter 3 opens from the drawer while it plays and the bar stays; the bar pauses,
+# plays on and stops the recitation, and goes. With the host gone, the range plays again from the
+# files kept on disk. Every step is saved as a screenshot.
+#
+# The build fixes the recitation host at 127.0.0.1:9, a port that stays closed for every other
+# test: the scenario runs in a network namespace of its own, where it serves the recitation
+# fixtures on that port. Its own D-Bus session also gives the media controls a bus.
+set -euo pipefail
+
+app=$(realpath "$1")
+screenshots=${2:-$PWD/recitation}
+here=$(realpath "$(dirname "$0")")
+
+if [ -z "${VELARIN_RECITATION_SESSION:-}" ]; then
+    export VELARIN_RECITATION_SESSION=1
+    exec unshare --user --map-root-user --net dbus-run-session -- "$0" "$app" "$screenshots"
+fi
+ip link set lo up
+
+source "$here/x11_session.sh"
+source "$here/reader_screen.sh"
+
+mkdir -p "$work/recitation/arabic/voxenar"
+ln -s "$here/../fixtures/recitation" "$work/recitation/arabic/voxenar/64"
+recitation_log=$work/recitation.log
+serve_recitation() {
+    /usr/bin/python3 -m http.server 9 --bind 127.0.0.1 --directory "$work/recitation" \
+        >>"$recitation_log" 2>&1 &
+    host_pid=$!
+    pids+=($host_pid)
+}
+fetched() { grep -c "GET /arabic/voxenar/64/$1" "$recitation_log" || true; }
+was_fetched() { [ "$(fetched "$1")" -ge 1 ]; }
+
+card_play="378 501"   # chapter 1's range card: its play button
+chapter_3="150 184"   # chapter 3 in the drawer
+bar_play="386 740"    # the bar: play or pause
+bar_stop="435 740"    # the bar: stop
+bar_sample="1016 762" # the bar's own background, right of the page's cards
+bar_button_area="64x40+354+720"
+
+bar_shown() { shot "$1" && [ "$(pixel ${bar_sample% *} ${bar_sample#* } "$1")" = "$white" ]; }
+bar_gone() { shot "$1" && [ "$(pixel ${bar_sample% *} ${bar_sample#* } "$1")" != "$white" ]; }
+play_button_is() { # reference crop, screenshot name
+    shot "$2" && crop "$2" "$bar_button_area" "$work/button_now.png" &&
+        same_image "$1" "$work/button_now.png"
+}
+play_button_differs() { ! play_button_is "$@"; }
+white=255,255,255
+
+serve_recitation
+start_app recitation
+wait_for 20 "the application window" app_window 1024x768
+window_origin
+wait_for_chapter_1 01_chapter_1
+bar_gone 01_chapter_1 || fail "a bar before any recitation"
+
+click_at $card_play
+wait_for 20 "the bar" bar_shown 02_playing
+wait_for 20 "the first verse fetched" was_fetched 001001.mp3
+crop 02_playing "$bar_button_area" "$work/button_playing.png"
+
+click_at $chapter_3
+wait_until_orange 6 80 03_chapter_3 "chapter 3 marked in the drawer"
+bar_shown 03_chapter_3 || fail "the bar went with the page it was started on"
+
+click_at $bar_play
+wait_for 5 "the play button to offer play" play_button_differs "$work/button_playing.png" 04_paused
+crop 04_paused "$bar_button_area" "$work/button_paused.png"
+sleep 1
+play_button_is "$work/button_paused.png" 04_still_paused || fail "the recitation went on after a pause"
+
+click_at $bar_play
+wait_for 5 "the recitation playing again" play_button_is "$work/button_playing.png" 05_playing_again
+wait_for 30 "every verse of the range fetched" was_fetched 001007.mp3
+click_at $bar_stop
+wait_for 5 "the bar to go" bar_gone 06_stopped
+
+kill "$host_pid"
+wait "$host_pid" 2>/dev/null || true
+click_at 150 300 4 10 # the drawer scrolled back to its top
+sleep 1
+click_at 150 182 # chapter 1 in the drawer, below the parts and chapters headers
+wait_until_orange 6 80 07_chapter_1_again "chapter 1 marked in the drawer"
+sleep 1
+before=$(wc -l <"$recitation_log")
+click_at $card_play
+wait_for 20 "the bar, with the host gone" bar_shown 08_offline
+wait_for 5 "the kept files playing" play_button_is "$work/button_playing.png" 08_offline
+sleep 1
+play_button_is "$work/button_playing.png" 09_offline_on || fail "the kept recitation stopped"
+[ "$(wc -l <"$recitation_log")" = "$before" ] || fail "the host was asked with the files kept"
+echo "PASS"
