@@ -1,6 +1,9 @@
 #include "app_providers.h"
+#include "core/platform/mpris_service.h"
 #include "core/platform/window_manager.h"
 #include "core/providers/provider_container.h"
+#include "features/enterpretations/presentation/providers/audio_player_provider.h"
+#include "features/enterpretations/presentation/providers/recitation_media_session.h"
 #include "loader.h"
 #include "themes/app_fonts.h"
 
@@ -12,6 +15,8 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+
+#include <memory>
 
 int main(int argc, char *argv[]) {
     using namespace velarin;
@@ -44,7 +49,13 @@ int main(int argc, char *argv[]) {
     Loader loader(container);
     AppProviders *providers = AppProviders::create(&engine, &engine);
     const auto buildUi = [providers] { providers->setServicesReady(); };
-    const auto startUi = [providers] { providers->setStarted(); };
+    std::unique_ptr<RecitationMediaSession> mediaSession;
+    const auto startUi = [providers, &container, &mediaSession, window] {
+        providers->setStarted();
+        mediaSession = std::make_unique<RecitationMediaSession>(
+            container.read(audioPlayerProvider), window);
+        startMediaControls(*mediaSession, mediaSession.get());
+    };
     QCoro::connect(startUiAfter(loader.initialize(buildUi), startUi), &app, [] {});
     return QGuiApplication::exec();
 }

@@ -38,6 +38,8 @@ card_play="378 501"   # chapter 1's range card: its play button
 chapter_3="150 184"   # chapter 3 in the drawer
 bar_play="386 740"    # the bar: play or pause
 bar_stop="435 740"    # the bar: stop
+bar_range_repeat="816 740"
+range_repeat_without_end="850 690"
 bar_sample="1016 762" # the bar's own background, right of the page's cards
 bar_button_area="64x40+354+720"
 
@@ -61,6 +63,11 @@ click_at $card_play
 wait_for 20 "the bar" bar_shown 02_playing
 wait_for 20 "the first verse fetched" was_fetched 001001.mp3
 crop 02_playing "$bar_button_area" "$work/button_playing.png"
+# The range heard again without end, so that it is still playing at every step below.
+click_at $bar_range_repeat
+sleep 1
+shot 02_range_repeat_menu
+click_at $range_repeat_without_end
 
 click_at $chapter_3
 wait_until_orange 6 80 03_chapter_3 "chapter 3 marked in the drawer"
@@ -74,6 +81,18 @@ play_button_is "$work/button_paused.png" 04_still_paused || fail "the recitation
 
 click_at $bar_play
 wait_for 5 "the recitation playing again" play_button_is "$work/button_playing.png" 05_playing_again
+
+# The desktop's media controls see the verse heard and pause and play it.
+mpris() { # method or property call arguments
+    dbus-send --session --print-reply --dest=org.mpris.MediaPlayer2.velarin /org/mpris/MediaPlayer2 "$@"
+}
+player_property() { mpris org.freedesktop.DBus.Properties.Get string:org.mpris.MediaPlayer2.Player "string:$1"; }
+player_property Metadata | grep -q '第1章 开端章 第[1-7]节' || fail "the media controls do not name the verse"
+player_property PlaybackStatus | grep -q '"Playing"' || fail "the media controls do not see it playing"
+mpris org.mpris.MediaPlayer2.Player.Pause >/dev/null
+wait_for 5 "a pause from the media controls" play_button_is "$work/button_paused.png" 05_paused_by_media_key
+mpris org.mpris.MediaPlayer2.Player.PlayPause >/dev/null
+wait_for 5 "play from the media controls" play_button_is "$work/button_playing.png" 05_played_by_media_key
 wait_for 30 "every verse of the range fetched" was_fetched 001007.mp3
 click_at $bar_stop
 wait_for 5 "the bar to go" bar_gone 06_stopped
