@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <cerrno>
 #include <cstdio>
@@ -23,10 +24,11 @@ namespace velarin {
 namespace {
 
 // Kept files have plain names; the hidden ones in the folder are downloads still running or cut.
-const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_-][A-Za-z0-9._-]*$"));
+const QRegularExpression
+    plainName(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_-][A-Za-z0-9._-]*")));
 
-QFileInfoList keptFiles(const QString &folder) {
-    return QDir(folder).entryInfoList(QDir::Files, QDir::Time | QDir::Reversed);
+QFileInfoList keptFiles(const QString &folder, QDir::SortFlags sort = QDir::Unsorted) {
+    return QDir(folder).entryInfoList(QDir::Files, sort);
 }
 
 // Renames over an earlier file in one step, so readers see the old file or the new one.
@@ -60,7 +62,7 @@ RecitationCache::RecitationCache(QString folder, qint64 capacityBytes, FileDownl
     : m_folder(std::move(folder)), m_capacity(capacityBytes), m_downloader(downloader) {
     QDir().mkpath(m_folder);
     deleteUnfinishedDownloads();
-    for (const QFileInfo &file : keptFiles(m_folder))
+    for (const QFileInfo &file : keptFiles(m_folder, QDir::Time | QDir::Reversed))
         m_useOrder.append(file.fileName());
 }
 
@@ -134,13 +136,14 @@ QString RecitationCache::pathOf(const QString &name) const {
 
 // Files put in the folder by anyone else than this cache count as the oldest.
 QStringList RecitationCache::keptNamesOldestFirst() const {
-    QStringList onDisk;
-    for (const QFileInfo &file : keptFiles(m_folder))
-        onDisk.append(file.fileName());
+    const QSet<QString> used(m_useOrder.cbegin(), m_useOrder.cend());
+    QSet<QString> onDisk;
     QStringList order;
-    for (const QString &name : onDisk)
-        if (!m_useOrder.contains(name))
-            order.append(name);
+    for (const QFileInfo &file : keptFiles(m_folder, QDir::Time | QDir::Reversed)) {
+        onDisk.insert(file.fileName());
+        if (!used.contains(file.fileName()))
+            order.append(file.fileName());
+    }
     for (const QString &name : m_useOrder)
         if (onDisk.contains(name))
             order.append(name);

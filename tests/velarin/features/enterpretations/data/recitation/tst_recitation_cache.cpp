@@ -219,25 +219,20 @@ private slots:
 
     void keyIsThePlainFileNameOfTheAddress_data() {
         QTest::addColumn<QString>("address");
-        QTest::addColumn<QString>("name"); // empty: refused
+        QTest::addColumn<QString>("name");
+        const QString refused;
         QTest::newRow("verse file") << "/r/001002.mp3"
                                     << "001002.mp3";
         QTest::newRow("query left out") << "/r/001002.mp3?v=2"
                                         << "001002.mp3";
-        QTest::newRow("no file name") << "/r/"
-                                      << "";
-        QTest::newRow("parent folder") << "/r/.."
-                                       << "";
-        QTest::newRow("hidden name") << "/r/.001002.mp3"
-                                     << "";
-        QTest::newRow("encoded slash") << "/r/..%2F..%2Fescape.mp3"
-                                       << "";
-        QTest::newRow("encoded backslash") << "/r/..%5Cescape.mp3"
-                                           << "";
-        QTest::newRow("space") << "/r/001%20002.mp3"
-                               << "";
-        QTest::newRow("nul") << "/r/001002%00.mp3"
-                             << "";
+        QTest::newRow("no file name") << "/r/" << refused;
+        QTest::newRow("parent folder") << "/r/.." << refused;
+        QTest::newRow("hidden name") << "/r/.001002.mp3" << refused;
+        QTest::newRow("encoded slash") << "/r/..%2F..%2Fescape.mp3" << refused;
+        QTest::newRow("encoded backslash") << "/r/..%5Cescape.mp3" << refused;
+        QTest::newRow("space") << "/r/001%20002.mp3" << refused;
+        QTest::newRow("nul") << "/r/001002%00.mp3" << refused;
+        QTest::newRow("trailing line feed") << "/r/001002.mp3%0A" << refused;
     }
     void keyIsThePlainFileNameOfTheAddress() {
         QFETCH(QString, address);
