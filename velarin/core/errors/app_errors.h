@@ -43,6 +43,12 @@ public:
     using AppError::AppError;
 };
 
+// The caller asked for the work to stop before it finished.
+class StoppedError : public AppError {
+public:
+    using AppError::AppError;
+};
+
 // A value that must be set once was read before it was set, or set twice.
 class UsageError : public AppError {
 public:

@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <optional>
+#include <stop_token>
+
 #include <unistd.h>
 
 namespace velarin {
@@ -21,7 +24,7 @@ constexpr qint64 readBufferSize = 1 << 20;
 class BodyWriter {
 public:
     BodyWriter(QNetworkReply &reply, QFile &file, std::chrono::milliseconds stallTimeout,
-               const FileDownloader::Progress &onProgress)
+               const FileDownloader::Progress &onProgress, const std::stop_token &stop)
         : m_reply(reply), m_file(file), m_stallTimeout(stallTimeout) {
         m_stallTimer.setSingleShot(true);
         QObject::connect(&m_stallTimer, &QTimer::timeout, &m_context, [this] {
@@ -35,11 +38,17 @@ public:
                                  onProgress(received, total);
                          });
         m_stallTimer.start(m_stallTimeout);
+        m_onStop.emplace(stop, [this] {
+            m_stopped = true;
+            fail(QStringLiteral("Download stopped"));
+        });
     }
 
     // After the reply has finished: writes what is left and throws when anything failed.
     void finish() {
         m_stallTimer.stop();
+        if (m_stopped)
+            throw StoppedError(m_failure);
         if (m_failure.isEmpty() && HttpClient::isTransportFailure(m_reply))
             throw RequestError(QStringLiteral("Download failed: %1").arg(m_reply.errorString()));
         write();
@@ -75,6 +84,8 @@ private:
     std::chrono::milliseconds m_stallTimeout;
     QString m_failure;
     QTimer m_stallTimer;
+    bool m_stopped = false;
+    std::optional<std::stop_callback<std::function<void()>>> m_onStop;
     QObject m_context; // declared last: its connections go first
 };
 
@@ -109,12 +120,15 @@ const ServiceProvider<FileDownloader> fileDownloaderProvider{
 FileDownloader::FileDownloader(std::chrono::milliseconds stallTimeout)
     : m_stallTimeout(stallTimeout) {}
 
-QCoro::Task<> FileDownloader::download(QUrl url, QString targetPath, Progress onProgress) {
+QCoro::Task<> FileDownloader::download(QUrl url, QString targetPath, Progress onProgress,
+                                       std::stop_token stop) {
     checkAddress(url);
+    if (stop.stop_requested())
+        throw StoppedError(QStringLiteral("Download stopped"));
     QFile file(targetPath);
     openForWriting(file);
     try {
-        co_await receive(url, file, onProgress);
+        co_await receive(url, file, onProgress, stop);
         commitToDisk(file);
     } catch (...) {
         file.close();
@@ -123,10 +137,11 @@ QCoro::Task<> FileDownloader::download(QUrl url, QString targetPath, Progress on
     }
 }
 
-QCoro::Task<> FileDownloader::receive(const QUrl &url, QFile &file, const Progress &onProgress) {
+QCoro::Task<> FileDownloader::receive(const QUrl &url, QFile &file, const Progress &onProgress,
+                                      const std::stop_token &stop) {
     const ReplyPointer reply = m_client.start({"GET", url});
     reply->setReadBufferSize(readBufferSize);
-    BodyWriter writer(*reply, file, m_stallTimeout, onProgress);
+    BodyWriter writer(*reply, file, m_stallTimeout, onProgress, stop);
     auto awaitable = qCoro(reply.get()); // not a temporary of the co_await: GCC 12
     co_await awaitable.waitForFinished();
     writer.finish();

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <stop_token>
 
 class QFile;
 
@@ -26,11 +27,14 @@ public:
 
     // GETs `url` into `targetPath`, creating its folder and replacing earlier content. Gives up
     // when no byte arrives for the stall timeout. On any failure the partial file is deleted and
-    // the error thrown.
-    QCoro::Task<> download(QUrl url, QString targetPath, Progress onProgress = {});
+    // the error thrown. A stop requested through `stop` (on this thread) aborts the transfer,
+    // which then fails with StoppedError.
+    QCoro::Task<> download(QUrl url, QString targetPath, Progress onProgress = {},
+                           std::stop_token stop = {});
 
 private:
-    QCoro::Task<> receive(const QUrl &url, QFile &file, const Progress &onProgress);
+    QCoro::Task<> receive(const QUrl &url, QFile &file, const Progress &onProgress,
+                          const std::stop_token &stop);
 
     std::chrono::milliseconds m_stallTimeout;
     HttpClient m_client;

@@ -10,10 +10,14 @@ const ServiceProvider<PathService> pathServiceProvider{
 
 PathService::PathService()
     : PathService(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                  QStringLiteral(":/")) {}
+                  QStringLiteral(":/"),
+                  QStandardPaths::writableLocation(QStandardPaths::CacheLocation)) {}
 
-PathService::PathService(QString documentsDirectory, QString assetRoot)
-    : m_documentsDirectory(std::move(documentsDirectory)), m_assetRoot(std::move(assetRoot)) {}
+PathService::PathService(QString documentsDirectory, QString assetRoot, QString cacheDirectory)
+    : m_documentsDirectory(std::move(documentsDirectory)), m_assetRoot(std::move(assetRoot)),
+      m_cacheDirectory(cacheDirectory.isEmpty()
+                           ? QDir(m_documentsDirectory).filePath(QStringLiteral("cache"))
+                           : std::move(cacheDirectory)) {}
 
 QString PathService::documentsDirectory() const {
     QDir().mkpath(m_documentsDirectory);

@@ -1,0 +1,177 @@
+#include "chapter_audio_download.h"
+
+#include "app_providers.h"
+#include "core/async/detached_task.h"
+#include "core/providers/provider_container.h"
+#include "core/services/context_service.h"
+#include "core/services/localization_service.h"
+#include "features/enterpretations/data/recitation/recitation_cache.h"
+#include "features/enterpretations/domain/repositories/chapter_repository.h"
+#include "features/enterpretations/domain/repositories/verse_repository.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <vector>
+
+namespace velarin {
+
+ChapterAudioDownload::ChapterAudioDownload(QObject *parent)
+    : ChapterAudioDownload(AppProviders::container(), parent) {}
+
+ChapterAudioDownload::ChapterAudioDownload(ProviderContainer &container, QObject *parent)
+    : QObject(parent), m_container(container), m_cache(container.read(recitationCacheProvider)) {}
+
+ChapterAudioDownload::~ChapterAudioDownload() {
+    m_runScope.request_stop();
+    m_chapterScope.request_stop();
+}
+
+void ChapterAudioDownload::setChapterNumber(int chapterNumber) {
+    if (chapterNumber == m_chapterNumber)
+        return;
+    stopRun();
+    m_chapterScope.request_stop();
+    m_chapterScope = std::stop_source();
+    m_chapterNumber = chapterNumber;
+    m_verseCount = 0;
+    m_fetchedCount = 0;
+    setFailed(false);
+    emit chapterNumberChanged();
+    emit progressChanged();
+    if (chapterNumber > 0)
+        startDetached(readVerseCount(m_chapterScope.get_token()),
+                      QStringLiteral("Reading chapter %1").arg(chapterNumber));
+}
+
+double ChapterAudioDownload::progress() const {
+    if (m_verseCount == 0)
+        return 0.0;
+    return std::min(1.0, double(m_fetchedCount) / m_verseCount);
+}
+
+void ChapterAudioDownload::start() {
+    if (m_running || m_chapterNumber <= 0)
+        return;
+    recount();
+    if (complete())
+        return;
+    setFailed(false);
+    setRunning(true);
+    startDetached(run(m_runScope.get_token()),
+                  QStringLiteral("Fetching the recitation of chapter %1").arg(m_chapterNumber));
+}
+
+void ChapterAudioDownload::cancel() {
+    if (!m_running)
+        return;
+    stopRun();
+    recount();
+}
+
+QCoro::Task<> ChapterAudioDownload::readVerseCount(std::stop_token scope) {
+    const Chapter chapter =
+        co_await m_container.read(chapterRepositoryProvider).getSingle(m_chapterNumber);
+    if (scope.stop_requested())
+        co_return;
+    m_verseCount = int(chapter.versesCount);
+    recount();
+    emit progressChanged();
+}
+
+QCoro::Task<> ChapterAudioDownload::run(std::stop_token scope) {
+    try {
+        if (m_verseCount == 0)
+            co_await readVerseCount(scope);
+    } catch (const std::exception &error) {
+        if (!scope.stop_requested())
+            fail(error);
+        co_return;
+    }
+    if (scope.stop_requested())
+        co_return;
+    auto queue = std::make_shared<QList<QUrl>>();
+    for (const QUrl &remote : verseFiles())
+        if (!m_cache.holds(remote))
+            queue->append(remote);
+    std::vector<QCoro::Task<>> workers;
+    for (int worker = 0; worker < parallelDownloads; ++worker)
+        workers.push_back(fetchQueued(queue, scope));
+    for (QCoro::Task<> &worker : workers)
+        co_await worker;
+    if (scope.stop_requested())
+        co_return;
+    recount();
+    setRunning(false);
+}
+
+// Takes the next file from `queue` until it is empty, the run stops, or a download fails.
+QCoro::Task<> ChapterAudioDownload::fetchQueued(std::shared_ptr<QList<QUrl>> queue,
+                                                std::stop_token scope) {
+    RecitationCache &cache = m_cache;
+    while (!queue->isEmpty() && !scope.stop_requested()) {
+        const QUrl remote = queue->takeFirst();
+        try {
+            co_await cache.localFileFor(remote, scope);
+        } catch (const std::exception &error) {
+            if (!scope.stop_requested())
+                fail(error);
+            co_return;
+        }
+        if (scope.stop_requested())
+            co_return;
+        ++m_fetchedCount;
+        emit progressChanged();
+    }
+}
+
+QList<QUrl> ChapterAudioDownload::verseFiles() const {
+    const VerseRepository &verses = m_container.read(verseRepositoryProvider);
+    QList<QUrl> files;
+    files.reserve(m_verseCount);
+    for (int verse = 1; verse <= m_verseCount; ++verse)
+        files.append(QUrl(verses.getPlaybackUrl(m_chapterNumber, verse)));
+    return files;
+}
+
+void ChapterAudioDownload::recount() {
+    const QList<QUrl> files = verseFiles();
+    const int kept = int(std::count_if(files.cbegin(), files.cend(),
+                                       [this](const QUrl &file) { return m_cache.holds(file); }));
+    if (kept == m_fetchedCount)
+        return;
+    m_fetchedCount = kept;
+    emit progressChanged();
+}
+
+void ChapterAudioDownload::stopRun() {
+    m_runScope.request_stop();
+    m_runScope = std::stop_source();
+    setRunning(false);
+}
+
+void ChapterAudioDownload::setRunning(bool running) {
+    if (running == m_running)
+        return;
+    m_running = running;
+    emit runningChanged();
+}
+
+void ChapterAudioDownload::setFailed(bool failed) {
+    if (failed == m_failed)
+        return;
+    m_failed = failed;
+    emit failedChanged();
+}
+
+void ChapterAudioDownload::fail(const std::exception &error) {
+    qDebug().noquote() << "Fetching the recitation of chapter" << m_chapterNumber
+                       << "failed:" << error.what();
+    stopRun();
+    setFailed(true);
+    const QString message = m_container.read(localizationServiceProvider)
+                                .text(QStringLiteral("Chapter_audio_download_failed"));
+    m_container.read(contextServiceProvider).showToast(message);
+}
+
+} // namespace velarin
