@@ -1,7 +1,7 @@
 // Measures the silence between two recited verses, from the end of one verse's file to the next
 // one sounding, with the files served from loopback, for each way one verse follows another:
-// the next verse of a range, the same verse again, the first verse of the next range, and the
-// first verse of the next chapter.
+// the next verse of a range, the same verse again, the first verse of the next range, the first
+// verse of the next chapter, and the next verse of a range heard before (its files all kept).
 //
 //   ./build-release/bench/verse_gap_benchmark
 //
@@ -84,9 +84,12 @@ void serveVerses(TestHttpServer &server) {
 }
 
 // Plays `rangeId` with the options `choose` sets until `verses` verses have been heard, and adds
-// each gap to the mode it belongs to.
+// each gap to the mode it belongs to. Every file heard is fetched into the recitation cache while
+// the verse before it plays, and played from there. With `replay`, the range has been heard once
+// already, so every file is on disk before the recitation starts; its modes end in "_kept".
 void run(TestHttpServer &server, qint64 rangeId, int verses,
-         const std::function<void(RecitationOptions &)> &choose, QMap<QString, Gaps> &gaps) {
+         const std::function<void(RecitationOptions &)> &choose, QMap<QString, Gaps> &gaps,
+         bool replay = false) {
     TemporaryApp installation;
     installation.installBundledDatabase();
     auto &container = installation.container();
@@ -120,7 +123,7 @@ void run(TestHttpServer &server, qint64 rangeId, int verses,
             ++heard;
             if (endedAt < 0)
                 return;
-            mode = modeOf(ended, now(), endedRangeLast);
+            mode = modeOf(ended, now(), endedRangeLast) + (replay ? "_kept" : "");
             gaps[mode].toPlaying << sinceEnd();
             waitingForAudio = true;
         }
@@ -133,13 +136,23 @@ void run(TestHttpServer &server, qint64 rangeId, int verses,
         }
     });
 
-    awaitTask(player.play(rangeId));
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.start(60000);
-    while (deadline.isActive() && heard < verses)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    awaitTask(player.stop());
+    const auto hearAll = [&] {
+        awaitTask(player.play(rangeId));
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        deadline.start(60000);
+        while (deadline.isActive() && heard < verses)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        awaitTask(player.stop());
+    };
+    if (replay) { // the first hearing fills the cache; its gaps count as any other run's
+        replay = false;
+        hearAll();
+        replay = true;
+        heard = 0;
+        endedAt = -1;
+    }
+    hearAll();
 }
 
 } // namespace
@@ -156,6 +169,8 @@ int main(int argc, char *argv[]) {
         run(server, 2, 9, playOn, gaps); // 2:1-7, then 2:8 and 2:9
     }
     run(server, 1, 14, twice, gaps); // 1:1-7, each verse twice
+    run(
+        server, 1, 7, [](RecitationOptions &) {}, gaps, true); // 1:1-7 heard again
 
     for (const QString &mode : gaps.keys()) {
         const Gaps &measured = gaps[mode];
@@ -166,6 +181,6 @@ int main(int argc, char *argv[]) {
         std::printf("verse_gap_audio_ms.%s: %.2f ms\n", name.constData(), median(measured.toAudio));
         std::printf("verse_gap_sound_ms.%s: %.2f ms\n", name.constData(), median(measured.toSound));
     }
-    const bool everyMode = gaps.size() == 4;
+    const bool everyMode = gaps.size() == 5;
     return everyMode ? 0 : 1;
 }

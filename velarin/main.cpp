@@ -52,8 +52,8 @@ int main(int argc, char *argv[]) {
     std::unique_ptr<RecitationMediaSession> mediaSession;
     const auto startUi = [providers, &container, &mediaSession, window] {
         providers->setStarted();
-        mediaSession = std::make_unique<RecitationMediaSession>(
-            container.read(audioPlayerProvider), window);
+        mediaSession =
+            std::make_unique<RecitationMediaSession>(container.read(audioPlayerProvider), window);
         startMediaControls(*mediaSession, mediaSession.get());
     };
     QCoro::connect(startUiAfter(loader.initialize(buildUi), startUi), &app, [] {});

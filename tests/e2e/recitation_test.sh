@@ -62,6 +62,8 @@ bar_gone 01_chapter_1 || fail "a bar before any recitation"
 click_at $card_play
 wait_for 20 "the bar" bar_shown 02_playing
 wait_for 20 "the first verse fetched" was_fetched 001001.mp3
+sleep 1
+shot 02_playing
 crop 02_playing "$bar_button_area" "$work/button_playing.png"
 # The range heard again without end, so that it is still playing at every step below.
 click_at $bar_range_repeat

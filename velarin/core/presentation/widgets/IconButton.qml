@@ -19,7 +19,7 @@ FocusableButton {
     opacity: enabled ? 1 : 0.38
     Accessible.name: tooltip
 
-    ToolTip.visible: tooltip !== "" && hovered && ToolTipGate.open
+    ToolTip.visible: tooltip !== "" && hovered && visible && ToolTipGate.open
     ToolTip.delay: 500
     ToolTip.text: tooltip
 

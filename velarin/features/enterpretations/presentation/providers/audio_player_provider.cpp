@@ -5,6 +5,7 @@
 #include "core/providers/provider_container.h"
 #include "core/services/context_service.h"
 #include "core/services/localization_service.h"
+#include "features/enterpretations/data/recitation/recitation_cache.h"
 #include "features/enterpretations/domain/repositories/range_repository.h"
 #include "features/enterpretations/domain/repositories/verse_repository.h"
 #include "features/enterpretations/presentation/providers/recitation_options.h"
@@ -23,12 +24,38 @@ bool holds(const QList<Verse> &verses, qint64 chapterNumber, qint64 verseNumber)
            verses.first().order <= verseNumber && verseNumber <= verses.last().order;
 }
 
+// Every verse heard is kept on disk and played from there, so that it plays again with no
+// network.
+void playFromTheCache(AudioPlayerProvider &player, ProviderContainer &container) {
+    RecitationCache &cache = container.read(recitationCacheProvider);
+    player.setSourceResolver(
+        [&cache](QUrl remote) -> QCoro::Task<QUrl> {
+            const QString kept = co_await cache.localFileFor(remote);
+            co_return QUrl::fromLocalFile(kept);
+        },
+        [&cache](const QUrl &source) {
+            if (!source.isLocalFile())
+                return false;
+            cache.discard(source);
+            return true;
+        },
+        [&cache, &container](qint64 chapterNumber) {
+            const VerseRepository &verses = container.read(verseRepositoryProvider);
+            QList<QUrl> files;
+            for (qint64 verse = 1; verse <= RecitationSteps::verseCountOf(chapterNumber); ++verse)
+                files << QUrl(verses.getPlaybackUrl(chapterNumber, verse));
+            return !files.isEmpty() && cache.holdsAll(files);
+        });
+}
+
 } // namespace
 
 const ServiceProvider<AudioPlayerProvider> audioPlayerProvider{
     "audioPlayerProvider", [](ProviderContainer &container) {
-        return std::make_unique<AudioPlayerProvider>(container,
-                                                     std::make_unique<MediaAudioPlayer>());
+        auto player =
+            std::make_unique<AudioPlayerProvider>(container, std::make_unique<MediaAudioPlayer>());
+        playFromTheCache(*player, container);
+        return player;
     }};
 
 AudioPlayerProvider::AudioPlayerProvider(ProviderContainer &container,

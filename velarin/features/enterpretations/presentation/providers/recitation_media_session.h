@@ -15,8 +15,7 @@ class AudioPlayerProvider;
 class RecitationMediaSession final : public MediaSession {
     Q_OBJECT
 public:
-    RecitationMediaSession(AudioPlayerProvider &player, QWindow *window,
-                           QObject *parent = nullptr);
+    RecitationMediaSession(AudioPlayerProvider &player, QWindow *window, QObject *parent = nullptr);
 
     Status status() const override;
     QString title() const override;

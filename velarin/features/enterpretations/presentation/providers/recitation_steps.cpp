@@ -7,17 +7,17 @@ namespace {
 
 constexpr qint64 lastChapter = qint64(chapterMetadata.size());
 
-qint64 verseCountOf(qint64 chapterNumber) {
-    if (chapterNumber < 1 || chapterNumber > lastChapter)
-        return 0;
-    return chapterMetadata[chapterNumber - 1].verseCount;
-}
-
 bool allows(int repeat, int hearings) {
     return repeat == 0 || hearings < repeat;
 }
 
 } // namespace
+
+qint64 RecitationSteps::verseCountOf(qint64 chapterNumber) {
+    if (chapterNumber < 1 || chapterNumber > lastChapter)
+        return 0;
+    return chapterMetadata[chapterNumber - 1].verseCount;
+}
 
 std::optional<RecitationStep> RecitationSteps::verseAfter(qint64 chapterNumber,
                                                           qint64 verseNumber) {

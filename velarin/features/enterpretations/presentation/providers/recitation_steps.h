@@ -44,6 +44,8 @@ public:
     static std::optional<RecitationStep> next(const RecitationPosition &position, bool continuous);
     static std::optional<RecitationStep> previous(const RecitationPosition &position,
                                                   bool continuous);
+    // How many verses a chapter has; 0 for a number that is no chapter.
+    static qint64 verseCountOf(qint64 chapterNumber);
     // The verse after / before one, across chapters.
     static std::optional<RecitationStep> verseAfter(qint64 chapterNumber, qint64 verseNumber);
     static std::optional<RecitationStep> verseBefore(qint64 chapterNumber, qint64 verseNumber);
