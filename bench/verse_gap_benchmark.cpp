@@ -49,6 +49,30 @@ struct Gaps {
     QList<double> toSound;
 };
 
+// How fast the position of a file advances against the clock, per file heard.
+struct PositionPace {
+    qint64 firstPosition = -1;
+    qint64 firstAt = 0;
+    qint64 lastPosition = 0;
+    qint64 lastAt = 0;
+    QList<double> paces;
+
+    void note(qint64 position, qint64 at) {
+        if (firstPosition < 0 || position < lastPosition) {
+            close();
+            firstPosition = position;
+            firstAt = at;
+        }
+        lastPosition = position;
+        lastAt = at;
+    }
+    void close() {
+        if (firstPosition >= 0 && lastAt - firstAt > 200)
+            paces << double(lastPosition - firstPosition) / double(lastAt - firstAt);
+        firstPosition = -1;
+    }
+};
+
 double median(QList<double> values) {
     if (values.isEmpty())
         return -1;
@@ -89,7 +113,7 @@ void serveVerses(TestHttpServer &server) {
 // already, so every file is on disk before the recitation starts; its modes end in "_kept".
 void run(TestHttpServer &server, qint64 rangeId, int verses,
          const std::function<void(RecitationOptions &)> &choose, QMap<QString, Gaps> &gaps,
-         bool replay = false) {
+         bool replay = false, PositionPace *pace = nullptr) {
     TemporaryApp installation;
     installation.installBundledDatabase();
     auto &container = installation.container();
@@ -129,6 +153,8 @@ void run(TestHttpServer &server, qint64 rangeId, int verses,
         }
     });
     QObject::connect(&backend, &AudioPlayer::positionChanged, [&](qint64 position) {
+        if (pace)
+            pace->note(position, clock.elapsed());
         if (waitingForAudio && position > 0) {
             waitingForAudio = false;
             gaps[mode].toAudio << sinceEnd();
@@ -169,8 +195,14 @@ int main(int argc, char *argv[]) {
         run(server, 2, 9, playOn, gaps); // 2:1-7, then 2:8 and 2:9
     }
     run(server, 1, 14, twice, gaps); // 1:1-7, each verse twice
-    run(
-        server, 1, 7, [](RecitationOptions &) {}, gaps, true); // 1:1-7 heard again
+    const auto asTheyAre = [](RecitationOptions &) {};
+    run(server, 1, 7, asTheyAre, gaps, true); // 1:1-7 heard again
+    PositionPace pace;
+    QMap<QString, Gaps> fastGaps;
+    const auto faster = [](RecitationOptions &options) { options.setSpeed(1.5); };
+    run(server, 1, 7, faster, fastGaps, false, &pace);
+    pace.close();
+    gaps[QStringLiteral("next_verse_at_1.5x")] = fastGaps.value(QStringLiteral("next_verse"));
 
     for (const QString &mode : gaps.keys()) {
         const Gaps &measured = gaps[mode];
@@ -181,6 +213,8 @@ int main(int argc, char *argv[]) {
         std::printf("verse_gap_audio_ms.%s: %.2f ms\n", name.constData(), median(measured.toAudio));
         std::printf("verse_gap_sound_ms.%s: %.2f ms\n", name.constData(), median(measured.toSound));
     }
-    const bool everyMode = gaps.size() == 5;
+    // Media time per second of the clock at speed 1.5: how much faster the files are played.
+    std::printf("position_pace_at_1.5x: %.2f x\n", median(pace.paces));
+    const bool everyMode = gaps.size() == 6;
     return everyMode ? 0 : 1;
 }

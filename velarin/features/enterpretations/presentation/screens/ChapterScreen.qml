@@ -135,7 +135,12 @@ Item {
                 width: parent.width
                 chapter: watch.state.chapter
             },
-            Item { width: 1; height: 20 }
+            // In the gap between the field and the first card.
+            ChapterAudioDownloadRow {
+                width: parent.width
+                height: 20
+                chapterNumber: screen.chapterNumber
+            }
         ]
 
         footer: StepArrows {

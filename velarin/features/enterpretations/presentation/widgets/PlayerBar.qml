@@ -103,7 +103,9 @@ FocusScope {
             objectName: "playingLabel"
             Layout.fillWidth: true
             Layout.leftMargin: 8
-            Accessible.name: bar.state.verseLabel + " " + bar.state.arabicChapterName
+            Accessible.name: bar.state.active
+                             ? bar.state.verseLabel + " " + bar.state.arabicChapterName
+                             : bar.text("Open_playing_range")
             Accessible.description: bar.text("Open_playing_range")
             onClicked: bar.openPlayingRange()
 
