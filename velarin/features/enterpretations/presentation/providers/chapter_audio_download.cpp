@@ -6,8 +6,8 @@
 #include "core/services/context_service.h"
 #include "core/services/localization_service.h"
 #include "features/enterpretations/data/recitation/recitation_cache.h"
-#include "features/enterpretations/domain/repositories/chapter_repository.h"
 #include "features/enterpretations/domain/repositories/verse_repository.h"
+#include "features/enterpretations/presentation/providers/recitation_steps.h"
 
 #include <QDebug>
 
@@ -24,24 +24,19 @@ ChapterAudioDownload::ChapterAudioDownload(ProviderContainer &container, QObject
 
 ChapterAudioDownload::~ChapterAudioDownload() {
     m_runScope.request_stop();
-    m_chapterScope.request_stop();
 }
 
 void ChapterAudioDownload::setChapterNumber(int chapterNumber) {
     if (chapterNumber == m_chapterNumber)
         return;
     stopRun();
-    m_chapterScope.request_stop();
-    m_chapterScope = std::stop_source();
     m_chapterNumber = chapterNumber;
-    m_verseCount = 0;
+    m_verseCount = int(RecitationSteps::verseCountOf(chapterNumber));
     m_fetchedCount = 0;
     setFailed(false);
+    recount();
     emit chapterNumberChanged();
     emit progressChanged();
-    if (chapterNumber > 0)
-        startDetached(readVerseCount(m_chapterScope.get_token()),
-                      QStringLiteral("Reading chapter %1").arg(chapterNumber));
 }
 
 double ChapterAudioDownload::progress() const {
@@ -69,27 +64,7 @@ void ChapterAudioDownload::cancel() {
     recount();
 }
 
-QCoro::Task<> ChapterAudioDownload::readVerseCount(std::stop_token scope) {
-    const Chapter chapter =
-        co_await m_container.read(chapterRepositoryProvider).getSingle(m_chapterNumber);
-    if (scope.stop_requested())
-        co_return;
-    m_verseCount = int(chapter.versesCount);
-    recount();
-    emit progressChanged();
-}
-
 QCoro::Task<> ChapterAudioDownload::run(std::stop_token scope) {
-    try {
-        if (m_verseCount == 0)
-            co_await readVerseCount(scope);
-    } catch (const std::exception &error) {
-        if (!scope.stop_requested())
-            fail(error);
-        co_return;
-    }
-    if (scope.stop_requested())
-        co_return;
     auto queue = std::make_shared<QList<QUrl>>();
     for (const QUrl &remote : verseFiles())
         if (!m_cache.holds(remote))

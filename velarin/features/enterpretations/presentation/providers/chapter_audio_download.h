@@ -64,7 +64,6 @@ signals:
 
 private:
     QCoro::Task<> run(std::stop_token scope);
-    QCoro::Task<> readVerseCount(std::stop_token scope);
     QCoro::Task<> fetchQueued(std::shared_ptr<QList<QUrl>> queue, std::stop_token scope);
     QList<QUrl> verseFiles() const;
     void recount();
@@ -80,9 +79,7 @@ private:
     int m_fetchedCount = 0;
     bool m_running = false;
     bool m_failed = false;
-    // Work for the current chapter checks its token after every wait, and the run's downloads
-    // are stopped through the run's.
-    std::stop_source m_chapterScope;
+    // The run's downloads are stopped through its token.
     std::stop_source m_runScope;
 };
 
