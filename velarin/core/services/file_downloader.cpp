@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 
 #include <optional>
@@ -31,6 +32,8 @@ public:
             fail(QStringLiteral("No data arrived for %1 ms").arg(m_stallTimeout.count()));
         });
         QObject::connect(&reply, &QNetworkReply::readyRead, &m_context, [this] { write(); });
+        // A reply its network manager takes down with it ends the wait for data.
+        QObject::connect(&reply, &QObject::destroyed, &m_context, [this] { m_stallTimer.stop(); });
         QObject::connect(&reply, &QNetworkReply::downloadProgress, &m_context,
                          [this, onProgress](qint64 received, qint64 total) {
                              m_stallTimer.start(m_stallTimeout);
@@ -76,10 +79,13 @@ private:
         if (!m_failure.isEmpty())
             return;
         m_failure = reason;
-        QMetaObject::invokeMethod(&m_reply, &QNetworkReply::abort, Qt::QueuedConnection);
+        if (m_replyAlive)
+            QMetaObject::invokeMethod(m_replyAlive.data(), &QNetworkReply::abort,
+                                      Qt::QueuedConnection);
     }
 
     QNetworkReply &m_reply;
+    QPointer<QNetworkReply> m_replyAlive{&m_reply};
     QFile &m_file;
     std::chrono::milliseconds m_stallTimeout;
     QString m_failure;
