@@ -120,6 +120,8 @@ void run(TestHttpServer &server, qint64 rangeId, int verses,
     container.overrideWith(verseRepositoryProvider,
                            std::unique_ptr<VerseRepository>(new VerseRepositoryImp(
                                container, server.url().toString(QUrl::StripTrailingSlash))));
+    // Above speed 1 each file still starts at its own speed: the player applies the rate at the
+    // file's first position update, so that first position is in the clock's time.
     choose(container.read(recitationOptionsProvider));
     AudioPlayerProvider &player = container.read(audioPlayerProvider);
     AudioPlayer &backend = player.backend();

@@ -3,6 +3,10 @@
 #include <utility>
 
 namespace velarin {
+namespace {
+// Set on a Qt player from the moment it plays until the playback rate has been applied to it.
+constexpr const char *ratePending = "velarinRatePending";
+} // namespace
 
 MediaAudioPlayer::MediaAudioPlayer(QObject *parent) : AudioPlayer(parent) {}
 
@@ -11,16 +15,23 @@ MediaAudioPlayer::Channel MediaAudioPlayer::makeChannel() {
     QMediaPlayer *created = channel.player.get();
     created->setAudioOutput(channel.output.get());
     created->setPlaybackRate(m_playbackRate);
-    connect(created, &QMediaPlayer::playbackStateChanged, this, [this, created] {
-        if (isCurrent(created))
-            reportState();
-    });
+    connect(created, &QMediaPlayer::playbackStateChanged, this,
+            [this, created](QMediaPlayer::PlaybackState state) {
+                if (state == QMediaPlayer::PlayingState)
+                    created->setProperty(ratePending, true);
+                if (isCurrent(created))
+                    reportState();
+            });
     connect(created, &QMediaPlayer::mediaStatusChanged, this,
             [this, created](QMediaPlayer::MediaStatus status) {
                 if (isCurrent(created) && status == QMediaPlayer::EndOfMedia)
                     emit completed();
             });
     connect(created, &QMediaPlayer::positionChanged, this, [this, created](qint64 position) {
+        if (position > 0 && created->property(ratePending).toBool()) {
+            created->setProperty(ratePending, false);
+            applyPlaybackRate(*created);
+        }
         if (isCurrent(created))
             emit positionChanged(position);
     });
@@ -104,6 +115,16 @@ QCoro::Task<> MediaAudioPlayer::release() {
         m_prepared.player->setSource(QUrl());
     m_preparedSource.clear();
     co_return;
+}
+
+// GStreamer's player takes a rate set while it is stopped as its own but plays each new source at
+// its natural speed, and a rate set before the stream runs is lost; set again once the position
+// moves, the rate reaches the pipeline.
+void MediaAudioPlayer::applyPlaybackRate(QMediaPlayer &player) const {
+    if (m_playbackRate == 1.0)
+        return;
+    player.setPlaybackRate(1.0);
+    player.setPlaybackRate(m_playbackRate);
 }
 
 void MediaAudioPlayer::setPlaybackRate(double rate) {

@@ -43,6 +43,7 @@ private:
     bool takePrepared(const QUrl &source);
     void replaceSource(const QUrl &source);
     void reportState();
+    void applyPlaybackRate(QMediaPlayer &player) const;
 
     Channel m_current;
     Channel m_prepared;
