@@ -64,7 +64,11 @@ bool MediaAudioPlayer::takePrepared(const QUrl &source) {
     return true;
 }
 
+// Qt ignores a source equal to the current one; cleared first, the same file is loaded again, as
+// after a failure or when a kept file was replaced.
 void MediaAudioPlayer::replaceSource(const QUrl &source) {
+    if (player().source() == source)
+        player().setSource(QUrl());
     player().setSource(source);
 }
 

@@ -1,11 +1,15 @@
 #include "core/platform/media_audio_player.h"
 #include "core/services/context_service.h"
+#include "features/enterpretations/data/recitation/recitation_cache.h"
 #include "features/enterpretations/data/repositories/verse_repository_imp.h"
 #include "features/enterpretations/presentation/providers/audio_player_provider.h"
 #include "support/await_task.h"
 #include "support/temporary_app.h"
 #include "support/test_http_server.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -78,6 +82,44 @@ private slots:
         QCOMPARE(player.state().rangeId, threeVerseRange);
         for (int verse = 1; verse <= 3; ++verse)
             QVERIFY(server.requestCount(recitationFile(verse)) >= 1);
+    }
+
+    // A range heard once plays again from the kept files with the recitation host gone; a kept
+    // file that no longer decodes is dropped and fetched again, once, without a word to the reader.
+    void keptFilesPlayWithoutTheHostAndADamagedOneIsFetchedAgain() {
+        auto server = std::make_unique<TestHttpServer>();
+        serveRecitation(*server);
+        TemporaryApp app;
+        AudioPlayerProvider &player = playerFor(app, server->url());
+        QSignalSpy toasts(&app.container().read(contextServiceProvider),
+                          &ContextService::toastRequested);
+        const auto hearTheRange = [&] {
+            velarin::testing::awaitTask(player.play(threeVerseRange));
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                player.state().currentVerseNumber == 3 && !player.state().isPlaying,
+                qPrintable(QStringLiteral("at verse %1, %2")
+                               .arg(player.state().currentVerseNumber)
+                               .arg(player.state().isPlaying ? "playing" : "silent")),
+                20000);
+            velarin::testing::awaitTask(player.stop());
+        };
+        hearTheRange();
+        const QString keptFirst = QDir(app.container().read(recitationCacheProvider).folder())
+                                      .filePath(QStringLiteral("002001.mp3"));
+        QVERIFY(QFileInfo(keptFirst).size() > 0);
+
+        QFile damaged(keptFirst);
+        QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write(QByteArray(4096, 'x'));
+        damaged.close();
+        hearTheRange();
+        QCOMPARE(server->requestCount(recitationFile(1)), 2);
+        QCOMPARE(server->requestCount(recitationFile(2)), 1);
+        QCOMPARE(toasts.count(), 0);
+
+        server.reset();
+        hearTheRange();
+        QCOMPARE(toasts.count(), 0);
     }
 
     void anUnreachableRecitationGivesOneToast_data() {
