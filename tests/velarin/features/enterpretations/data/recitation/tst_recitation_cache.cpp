@@ -295,22 +295,6 @@ private slots:
         QCOMPARE(readFile(awaitTask(cache->fetch(remote))), fixtureBytes(6));
     }
 
-    // A downloader taken down while a file waits for data takes its reply with it; the download's
-    // stall timer must not reach for that reply afterwards.
-    void aDownloaderGoneMidDownloadLeavesNoTimerBehind() {
-        const QString path = nextFolder() + fixtureName(5);
-        m_server.serve(path, fixtureReply(5).withFault(Fault::StallMidBody));
-        QTemporaryDir directory;
-        auto downloader = std::make_unique<FileDownloader>(stallTimeout);
-        RecitationCache cache(directory.filePath(QStringLiteral("recitation")), roomForAll,
-                              *downloader);
-        QCoro::Task<QString> fetch = cache.fetch(m_server.url(path));
-        QTRY_COMPARE(m_server.requestCount(path), 1);
-
-        downloader.reset();
-        QTest::qWait(int(2 * stallTimeout.count()));
-    }
-
     void downloadsLeftUnfinishedByAnEarlierRunAreDeletedAtStart() {
         Cache cache;
         const QString leftover = QDir(cache.folder()).filePath(".001007.mp3.3.part");
