@@ -27,7 +27,7 @@ echo "lintian: $(wc -l <"$screenshots/lintian.txt") lines, no errors or warnings
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in libqt6quick6 libqt6multimedia6 libqcoro6core0 libsqlite3-0 qml6-module-qtquick \
+for package in libqt6quick6 libgstreamer1.0-0 libqcoro6core0 libsqlite3-0 qml6-module-qtquick \
     qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-window \
     qt6-qpa-plugins libqt6svg6 gstreamer1.0-plugins-good fonts-noto-cjk; do
     grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "the package does not depend on $package"

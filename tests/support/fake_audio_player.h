@@ -21,6 +21,9 @@ public:
     // Every source prepared, written as its file name. Kept apart from `calls`: preparing
     // changes nothing that is heard.
     QStringList prepared;
+    // Told that nothing follows the verse playing (prepared with an empty source) since the last
+    // source prepared.
+    bool nothingFollows = false;
     double playbackRate = 1.0;
 
     QCoro::Task<> play(const QUrl &source) override {
@@ -32,7 +35,9 @@ public:
         co_return;
     }
     QCoro::Task<> prepare(const QUrl &source) override {
-        prepared << source.fileName();
+        nothingFollows = source.isEmpty();
+        if (!nothingFollows)
+            prepared << source.fileName();
         co_return;
     }
     QCoro::Task<> resume() override {
@@ -54,11 +59,15 @@ public:
 
     void setPlaybackRate(double rate) override { playbackRate = rate; }
 
-    // What Qt Multimedia does with a source it cannot load: the one failure is reported three
-    // times.
+    // A source that cannot be loaded, the one failure reported three times as a backend may.
     void failLikeTheBackend() {
         for (int report = 0; report < 3; ++report)
-            emit errorOccurred(QStringLiteral("Resource not found."));
+            emit errorOccurred(PlayerFailure::Source, QStringLiteral("Resource not found."));
+    }
+    // The sound server gone: nothing can be heard.
+    void loseTheSoundOutput() {
+        emit stateChanged(PlayerState::Stopped);
+        emit errorOccurred(PlayerFailure::Output, QStringLiteral("Connection terminated"));
     }
 
 private:

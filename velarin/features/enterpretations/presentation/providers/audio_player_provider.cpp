@@ -1,7 +1,7 @@
 #include "audio_player_provider.h"
 
 #include "core/async/detached_task.h"
-#include "core/platform/media_audio_player.h"
+#include "core/platform/gstreamer_audio_player.h"
 #include "core/providers/provider_container.h"
 #include "core/services/context_service.h"
 #include "core/services/localization_service.h"
@@ -52,8 +52,8 @@ void playFromTheCache(AudioPlayerProvider &player, ProviderContainer &container)
 
 const ServiceProvider<AudioPlayerProvider> audioPlayerProvider{
     "audioPlayerProvider", [](ProviderContainer &container) {
-        auto player =
-            std::make_unique<AudioPlayerProvider>(container, std::make_unique<MediaAudioPlayer>());
+        auto player = std::make_unique<AudioPlayerProvider>(
+            container, std::make_unique<GstreamerAudioPlayer>());
         playFromTheCache(*player, container);
         return player;
     }};
@@ -67,6 +67,9 @@ AudioPlayerProvider::AudioPlayerProvider(ProviderContainer &container,
     });
     connect(m_player.get(), &AudioPlayer::stateChanged, this, &AudioPlayerProvider::onStateChanged);
     connect(m_player.get(), &AudioPlayer::errorOccurred, this, &AudioPlayerProvider::onError);
+    connect(m_player.get(), &AudioPlayer::positionChanged, this,
+            [this](qint64 milliseconds) { m_heardMilliseconds = milliseconds; });
+    connect(m_player.get(), &AudioPlayer::completed, this, [this] { m_heardMilliseconds = 0; });
 
     m_player->setPlaybackRate(m_options.speed());
     connect(&m_options, &RecitationOptions::speedChanged, this,
@@ -321,17 +324,20 @@ QCoro::Task<> AudioPlayerProvider::playCurrentVerse(quint64 press) {
 QCoro::Task<> AudioPlayerProvider::prepareWhatFollows(quint64 press) {
     QPointer<AudioPlayerProvider> self(this);
     const auto step = RecitationSteps::afterHearing(position(), rules());
-    if (!step)
+    if (!step) {
+        co_await m_player->prepare(QUrl());
         co_return;
-    QUrl source;
+    }
+    QUrl source; // stays empty when it cannot be fetched: told once it is played
     try {
         source = co_await sourceOf(step->chapterNumber, step->verseNumber);
     } catch (const std::exception &) {
-        co_return; // told once it is played
     }
     if (!self || !isLatest(press))
         co_return;
     co_await m_player->prepare(source);
+    if (source.isEmpty())
+        co_return;
     if (step->kind != RecitationStep::Kind::OtherRange ||
         holds(m_followingRange, step->chapterNumber, step->verseNumber))
         co_return;
@@ -349,10 +355,14 @@ void AudioPlayerProvider::onStateChanged(PlayerState state) {
 }
 
 // A kept copy that cannot be played is fetched again, once; any other failure is told once.
-void AudioPlayerProvider::onError() {
+void AudioPlayerProvider::onError(PlayerFailure failure) {
     if (m_sourceFailed)
         return;
     m_sourceFailed = true;
+    if (failure == PlayerFailure::Output) {
+        tellFailure(QStringLiteral("Recitation_no_sound"));
+        return;
+    }
     if (!m_refetched && m_onDamaged && m_onDamaged(m_source)) {
         m_refetched = true;
         // After the player's other reports of this same failure.
@@ -364,10 +374,9 @@ void AudioPlayerProvider::onError() {
     tellFailure();
 }
 
-void AudioPlayerProvider::tellFailure() {
+void AudioPlayerProvider::tellFailure(const QString &messageKey) {
     m_sourceFailed = true;
-    const QString message =
-        m_container.read(localizationServiceProvider).text(QStringLiteral("Server_conn_failed"));
+    const QString message = m_container.read(localizationServiceProvider).text(messageKey);
     m_container.read(contextServiceProvider).showToast(message);
     startDetached(m_player->stop(), QStringLiteral("Stopping the player"));
 }

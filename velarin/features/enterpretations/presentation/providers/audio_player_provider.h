@@ -47,6 +47,8 @@ public:
     void setSourceResolver(SourceResolver resolve, DamagedSourceHandler onDamaged,
                            ChapterKeptCheck isChapterKept = {});
     bool chapterOffline() const;
+    // How far the verse heard has been played.
+    qint64 heardMilliseconds() const { return m_heardMilliseconds; }
 
     // Restarts the current verse of the loaded range, or stops and starts another range. The last
     // press wins: what an earlier press still awaits goes no further. A range whose verses could
@@ -94,9 +96,9 @@ private:
     QCoro::Task<> prepareWhatFollows(quint64 press);
     bool isLatest(quint64 press) const { return press == m_lastPress; }
     void onStateChanged(PlayerState state);
-    void onError();
+    void onError(PlayerFailure failure);
     // Tells the reader the recitation cannot go on, and stops the player.
-    void tellFailure();
+    void tellFailure(const QString &messageKey = QStringLiteral("Server_conn_failed"));
 
     ProviderContainer &m_container;
     std::unique_ptr<AudioPlayer> m_player;
@@ -121,6 +123,7 @@ private:
     // The verses of the range the recitation goes on into, read while the last verse before it
     // plays; empty when none is known.
     QList<Verse> m_followingRange;
+    qint64 m_heardMilliseconds = 0;
 };
 
 extern const ServiceProvider<AudioPlayerProvider> audioPlayerProvider;
