@@ -22,6 +22,8 @@ public:
     virtual bool canGoPrevious() const = 0;
     // Whether there is something to play or resume.
     virtual bool canPlay() const = 0;
+    // How far into what plays now, in microseconds.
+    virtual qint64 position() const = 0;
 
     virtual void play() = 0;
     virtual void pause() = 0;

@@ -15,6 +15,9 @@ QString MprisPlayerAdaptor::playbackStatus() const {
 QVariantMap MprisPlayerAdaptor::metadata() const {
     return m_readings.metadata();
 }
+qlonglong MprisPlayerAdaptor::position() const {
+    return m_session.position();
+}
 bool MprisPlayerAdaptor::canGoNext() const {
     return m_readings.canGoNext;
 }

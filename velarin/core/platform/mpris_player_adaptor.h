@@ -10,8 +10,10 @@ class MediaSession;
 struct MprisPlayerReadings;
 
 // The org.mpris.MediaPlayer2.Player interface: the media keys' and sound menu's commands go to
-// the session; the properties show the readings last announced. Recitation has no seeking,
-// speed or volume of its own, so those read as fixed values and their requests are ignored.
+// the session; the properties show the readings last announced, and the position (never
+// announced: the media controls ask for it) what the session says at the time. Recitation has no
+// seeking, speed or volume of its own here, so those read as fixed values and their requests are
+// ignored.
 class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2.Player")
@@ -39,7 +41,7 @@ public:
     void ignoreRate(double) {}
     double fullVolume() const { return 1.0; }
     void ignoreVolume(double) {}
-    qlonglong position() const { return 0; }
+    qlonglong position() const;
     bool canGoNext() const;
     bool canGoPrevious() const;
     bool canPlay() const;

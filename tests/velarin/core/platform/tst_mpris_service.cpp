@@ -30,6 +30,7 @@ public:
     bool hasNext = false;
     bool hasPrevious = false;
     bool playable = false;
+    qint64 heardFor = 0;
     QStringList commands;
 
     Status status() const override { return playback; }
@@ -38,6 +39,7 @@ public:
     bool canGoNext() const override { return hasNext; }
     bool canGoPrevious() const override { return hasPrevious; }
     bool canPlay() const override { return playable; }
+    qint64 position() const override { return heardFor; }
 
     void play() override { commands << QStringLiteral("play"); }
     void pause() override { commands << QStringLiteral("pause"); }
@@ -189,6 +191,7 @@ private slots:
     void thePlayerReadsInTheTypesClientsExpect() {
         FakeMediaSession session;
         session.playVerse(QStringLiteral("Verse 1"));
+        session.heardFor = 2'500'000;
         MprisService service(session, nullptr);
         QVERIFY(service.registerOn(QDBusConnection::sessionBus()));
 
@@ -207,7 +210,8 @@ private slots:
                  QVariant(QStringLiteral("Verse 1")));
         QCOMPARE(metadata.value(QStringLiteral("xesam:album")),
                  QVariant(QStringLiteral("Chapter 1")));
-        QCOMPARE(all.value(QStringLiteral("Position")), QVariant(qlonglong(0)));
+        // Asked for when the media controls need it, not announced.
+        QCOMPARE(all.value(QStringLiteral("Position")), QVariant(qlonglong(2'500'000)));
         QCOMPARE(all.value(QStringLiteral("Rate")), QVariant(1.0));
         QCOMPARE(all.value(QStringLiteral("Volume")), QVariant(1.0));
         for (const char *can : {"CanGoNext", "CanGoPrevious", "CanPlay", "CanPause", "CanControl"})

@@ -37,6 +37,10 @@ bool RecitationMediaSession::canPlay() const {
     return m_player.state().active();
 }
 
+qint64 RecitationMediaSession::position() const {
+    return m_player.state().active() ? m_player.heardMilliseconds() * 1000 : 0;
+}
+
 void RecitationMediaSession::play() {
     startDetached(m_player.resume(), QStringLiteral("Playing from the media controls"));
 }

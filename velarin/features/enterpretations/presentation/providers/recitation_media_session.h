@@ -23,6 +23,7 @@ public:
     bool canGoNext() const override;
     bool canGoPrevious() const override;
     bool canPlay() const override;
+    qint64 position() const override;
 
     void play() override;
     void pause() override;
