@@ -1,27 +1,24 @@
-// Measures the silence between two recited verses, from the end of one verse's file to the next
-// one sounding, with the files served from loopback, for each way one verse follows another:
-// the next verse of a range, the same verse again, the first verse of the next range, the first
-// verse of the next chapter, and the next verse of a range heard before (its files all kept).
+// Measures the recitation as a listener hears it: the player plays into a PulseAudio server of
+// the benchmark's own whose null sink is recorded, each verse a tone of its own pitch served from
+// loopback, and the recording is read.
 //
 //   ./build-release/bench/verse_gap_benchmark
 //
-// For each mode it prints `verse_gap_ms` (end of a file to the player reporting the next verse
-// playing), `verse_gap_audio_ms` (to the next file's first position update: sound again) and
-// `verse_gap_sound_ms` (to the moment the next file began to sound: the first update's arrival
-// less the position it reports), medians over that mode's gaps; the mode follows the name, as
-// `verse_gap_sound_ms.next_range`. Qt's GStreamer backend reports the position about every
-// 100 ms, so the first update comes late by up to that much; `verse_gap_sound_ms` takes that
-// wait out.
+// Lines (medians; a mode follows the name, as `verse_gap_heard_ms.next_range`):
+// - `verse_gap_heard_ms`: silence heard between two verses beyond the files' own (the encoder's
+//   delay before a verse's sound and its padding after, measured by decoding each file), for each
+//   way one verse follows another: the next verse, the same verse again, the first verse of the
+//   next range or the next chapter, and the next verse played from files kept on disk;
+// - `speed_length_ratio_<speed>` and `speed_pitch_ratio_<speed>`: how long a verse lasts against
+//   its own length divided by the speed, and its pitch against the file's (1 is exact);
+// - `pause_silence_ms`: from a pause to the last of the verse heard.
 
-#include "core/services/database_service.h"
-#include "features/enterpretations/data/repositories/verse_repository_imp.h"
 #include "features/enterpretations/presentation/providers/audio_player_provider.h"
 #include "features/enterpretations/presentation/providers/recitation_options.h"
 #include "support/await_task.h"
-#include "support/temporary_app.h"
-#include "support/test_http_server.h"
+#include "support/sound_server.h"
+#include "support/toned_recitation.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMap>
 #include <QTimer>
@@ -35,43 +32,7 @@ using namespace velarin::testing;
 
 namespace {
 
-constexpr int fixtureFiles = 7; // 001001.mp3 to 001007.mp3
-
-// One verse heard: chapter and verse.
-struct Heard {
-    qint64 chapter = 0;
-    qint64 verse = 0;
-};
-
-struct Gaps {
-    QList<double> toPlaying;
-    QList<double> toAudio;
-    QList<double> toSound;
-};
-
-// How fast the position of a file advances against the clock, per file heard.
-struct PositionPace {
-    qint64 firstPosition = -1;
-    qint64 firstAt = 0;
-    qint64 lastPosition = 0;
-    qint64 lastAt = 0;
-    QList<double> paces;
-
-    void note(qint64 position, qint64 at) {
-        if (firstPosition < 0 || position < lastPosition) {
-            close();
-            firstPosition = position;
-            firstAt = at;
-        }
-        lastPosition = position;
-        lastAt = at;
-    }
-    void close() {
-        if (firstPosition >= 0 && lastAt - firstAt > 200)
-            paces << double(lastPosition - firstPosition) / double(lastAt - firstAt);
-        firstPosition = -1;
-    }
-};
+constexpr int rate = SoundRecorder::sampleRate;
 
 double median(QList<double> values) {
     if (values.isEmpty())
@@ -81,142 +42,164 @@ double median(QList<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// Which way `to` followed `from`, given the range `from` belonged to.
-QString modeOf(Heard from, Heard to, qint64 rangeLastVerse) {
-    if (from.chapter != to.chapter)
-        return QStringLiteral("next_chapter");
-    if (from.verse == to.verse)
+// Runs the event loop until `done` holds or `seconds` pass.
+void waitUntil(const std::function<bool()> &done, int seconds = 60) {
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(seconds * 1000);
+    while (deadline.isActive() && !done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+}
+
+void wait(int milliseconds) {
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(milliseconds);
+    waitUntil([&] { return !timer.isActive(); });
+}
+
+// Which way the verse at `to` followed the one at `from` (indices into the toned verses).
+QString modeOf(qsizetype from, qsizetype to) {
+    const VerseRef before = TonedRecitation::verses()[from];
+    const VerseRef after = TonedRecitation::verses()[to];
+    if (from == to)
         return QStringLiteral("repeat_verse");
-    if (from.verse == rangeLastVerse)
+    if (before.chapter != after.chapter)
+        return QStringLiteral("next_chapter");
+    if (before.verse == 7) // 2:7 ends range 2
         return QStringLiteral("next_range");
     return QStringLiteral("next_verse");
 }
 
-// Serves the verses the runs play, each one of the seven fixture files.
-void serveVerses(TestHttpServer &server) {
-    const QList<Heard> verses{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {2, 1},
-                              {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7}, {2, 8}, {2, 9}};
-    for (qsizetype i = 0; i < verses.size(); ++i) {
-        const QString name = QStringLiteral("%1%2.mp3")
-                                 .arg(verses[i].chapter, 3, 10, QLatin1Char('0'))
-                                 .arg(verses[i].verse, 3, 10, QLatin1Char('0'));
-        const QString fixture = QStringLiteral("recitation/001%1.mp3")
-                                    .arg(i % fixtureFiles + 1, 3, 10, QLatin1Char('0'));
-        server.serve(QStringLiteral("/arabic/voxenar/64/") + name,
-                     TestReply::file(fixturePath(fixture), "audio/mpeg"));
+// Plays range 1 with the options `choose` sets until the recitation has reached `last` (an index
+// into the toned verses) and gone quiet or moved past it, and returns the sounds heard. At a
+// speed other than 1, scaletempo may leave a few milliseconds of a tone's sharp end apart from
+// it: those are left out.
+QList<HeardSound> record(SoundServer &server, TonedRecitation &recitation, qsizetype last,
+                         const std::function<void(RecitationOptions &)> &choose) {
+    choose(recitation.options());
+    AudioPlayerProvider &player = recitation.player();
+    SoundRecorder recorder(server);
+    recorder.start();
+    awaitTask(player.play(1));
+    const VerseRef end = TonedRecitation::verses()[last];
+    waitUntil([&] {
+        const auto &state = player.state();
+        return state.chapterNumber > end.chapter ||
+               (state.chapterNumber == end.chapter && state.currentVerseNumber > end.verse) ||
+               (state.currentVerseNumber == end.verse && !state.isPlaying);
+    });
+    wait(300);
+    awaitTask(player.stop());
+    recorder.stop();
+    return longerThan(heardSounds(recorder.samples(), rate, 5), 20, rate);
+}
+
+// Adds the silence added between each two sounds heard to the mode of their transition.
+void addGaps(const TonedRecitation &recitation, const QList<HeardSound> &sounds,
+             const QString &suffix, QMap<QString, QList<double>> &gaps) {
+    for (qsizetype i = 1; i < sounds.size(); ++i) {
+        const qsizetype from = recitation.verseAt(sounds[i - 1].pitchHz);
+        const qsizetype to = recitation.verseAt(sounds[i].pitchHz);
+        if (from < 0 || to < 0)
+            continue;
+        const double silence = double(sounds[i].firstSample - sounds[i - 1].endSample()) / rate;
+        const double own =
+            recitation.tones()[from].trailingSilence + recitation.tones()[to].leadingSilence;
+        gaps[modeOf(from, to) + suffix] << (silence - own) * 1000;
     }
 }
 
-// Plays `rangeId` with the options `choose` sets until `verses` verses have been heard, and adds
-// each gap to the mode it belongs to. Every file heard is fetched into the recitation cache while
-// the verse before it plays, and played from there. With `replay`, the range has been heard once
-// already, so every file is on disk before the recitation starts; its modes end in "_kept".
-void run(TestHttpServer &server, qint64 rangeId, int verses,
-         const std::function<void(RecitationOptions &)> &choose, QMap<QString, Gaps> &gaps,
-         bool replay = false, PositionPace *pace = nullptr) {
-    TemporaryApp installation;
-    installation.installBundledDatabase();
-    auto &container = installation.container();
-    container.overrideWith(verseRepositoryProvider,
-                           std::unique_ptr<VerseRepository>(new VerseRepositoryImp(
-                               container, server.url().toString(QUrl::StripTrailingSlash))));
-    // Above speed 1 each file still starts at its own speed: the player applies the rate at the
-    // file's first position update, so that first position is in the clock's time.
-    choose(container.read(recitationOptionsProvider));
-    AudioPlayerProvider &player = container.read(audioPlayerProvider);
-    AudioPlayer &backend = player.backend();
-
-    // The backend reports the end of a file (stopped) before the provider hears of its
-    // completion and starts the next verse, so the gap runs from that report.
-    QElapsedTimer clock;
-    clock.start();
-    qint64 endedAt = -1;
-    Heard ended;
-    qint64 endedRangeLast = 0;
-    QString mode;
-    bool waitingForAudio = false;
-    int heard = 0;
-    const auto sinceEnd = [&] { return (clock.nsecsElapsed() - endedAt) / 1e6; };
-    const auto now = [&] {
-        return Heard{player.state().chapterNumber, player.state().currentVerseNumber};
-    };
-    QObject::connect(&backend, &AudioPlayer::stateChanged, [&](PlayerState state) {
-        if (state == PlayerState::Stopped || state == PlayerState::Completed) {
-            endedAt = clock.nsecsElapsed();
-            ended = now();
-            endedRangeLast = player.state().rangeLastVerse();
-        } else if (state == PlayerState::Playing) {
-            ++heard;
-            if (endedAt < 0)
-                return;
-            mode = modeOf(ended, now(), endedRangeLast) + (replay ? "_kept" : "");
-            gaps[mode].toPlaying << sinceEnd();
-            waitingForAudio = true;
-        }
-    });
-    QObject::connect(&backend, &AudioPlayer::positionChanged, [&](qint64 position) {
-        if (pace)
-            pace->note(position, clock.elapsed());
-        if (waitingForAudio && position > 0) {
-            waitingForAudio = false;
-            gaps[mode].toAudio << sinceEnd();
-            gaps[mode].toSound << sinceEnd() - double(position);
-        }
-    });
-
-    const auto hearAll = [&] {
-        awaitTask(player.play(rangeId));
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        deadline.start(60000);
-        while (deadline.isActive() && heard < verses)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        awaitTask(player.stop());
-    };
-    if (replay) { // the first hearing fills the cache; its gaps count as any other run's
-        replay = false;
-        hearAll();
-        replay = true;
-        heard = 0;
-        endedAt = -1;
+void measureGaps(SoundServer &server, QMap<QString, QList<double>> &gaps) {
+    const auto rangeOnce = [](RecitationOptions &options) { options.setContinuous(false); };
+    const auto playOn = [](RecitationOptions &options) { options.setContinuous(true); };
+    const auto twice = [](RecitationOptions &options) { options.setVerseRepeat(2); };
+    for (int pass = 0; pass < 2; ++pass) {
+        TonedRecitation recitation(1.0);
+        addGaps(recitation, record(server, recitation, 14, playOn), QString(), gaps);
+        // Heard again, every file now kept on disk.
+        addGaps(recitation, record(server, recitation, 6, rangeOnce), QStringLiteral("_kept"),
+                gaps);
     }
-    hearAll();
+    TonedRecitation repeated(1.0);
+    addGaps(repeated, record(server, repeated, 6, twice), QString(), gaps);
+}
+
+void measureSpeed(SoundServer &server, double speed) {
+    TonedRecitation recitation(2.0);
+    const auto faster = [speed](RecitationOptions &options) { options.setSpeed(speed); };
+    const QList<HeardSound> sounds = record(server, recitation, 6, faster);
+    QList<double> lengths;
+    QList<double> pitches;
+    for (const HeardSound &sound : sounds) {
+        const qsizetype verse = recitation.verseAt(sound.pitchHz);
+        if (verse < 0 || sound.seconds(rate) < 0.1)
+            continue;
+        const ToneFile &tone = recitation.tones()[verse];
+        lengths << sound.seconds(rate) / (tone.soundSeconds / speed);
+        pitches << sound.pitchHz / tone.frequency;
+    }
+    const QByteArray name = QByteArray::number(speed) + "x";
+    std::printf("speed_length_ratio_%s: %.4f ratio\n", name.constData(), median(lengths));
+    std::printf("speed_pitch_ratio_%s: %.4f ratio\n", name.constData(), median(pitches));
+}
+
+// Pauses each of the first verses 400 ms into it and plays on after 500 ms.
+void measurePause(SoundServer &server) {
+    TonedRecitation recitation(1.0);
+    AudioPlayerProvider &player = recitation.player();
+    qint64 position = 0;
+    QObject::connect(&player.backend(), &AudioPlayer::positionChanged,
+                     [&](qint64 milliseconds) { position = milliseconds; });
+    SoundRecorder recorder(server);
+    recorder.start();
+    awaitTask(player.play(1));
+    QList<qint64> pausedAt;
+    for (qint64 verse = 1; verse <= 5; ++verse) {
+        waitUntil([&] { return player.state().currentVerseNumber == verse && position > 400; });
+        pausedAt << recorder.now();
+        awaitTask(player.pause());
+        wait(500);
+        awaitTask(player.resume());
+    }
+    wait(300);
+    awaitTask(player.stop());
+    recorder.stop();
+    const QList<HeardSound> sounds = heardSounds(recorder.samples(), rate);
+    QList<double> silences;
+    for (qint64 at : pausedAt) {
+        // The last sound to begin before the pause ends where the pause silenced it.
+        for (qsizetype i = sounds.size() - 1; i >= 0; --i) {
+            if (recorder.heardAt(sounds[i].firstSample) < at) {
+                silences << double(recorder.heardAt(sounds[i].endSample()) - at);
+                break;
+            }
+        }
+    }
+    std::printf("pause_silence_ms: %.1f ms\n", median(silences));
 }
 
 } // namespace
 
 int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
-    TestHttpServer server;
-    serveVerses(server);
-    QMap<QString, Gaps> gaps;
-    const auto playOn = [](RecitationOptions &options) { options.setContinuous(true); };
-    const auto twice = [](RecitationOptions &options) { options.setVerseRepeat(2); };
-    for (int pass = 0; pass < 3; ++pass) {
-        run(server, 1, 9, playOn, gaps); // 1:1-7, then 2:1 and 2:2
-        run(server, 2, 9, playOn, gaps); // 2:1-7, then 2:8 and 2:9
+    SoundServer server;
+    if (!server.start()) {
+        std::fprintf(stderr, "%s\n", qPrintable(server.error()));
+        return 1;
     }
-    run(server, 1, 14, twice, gaps); // 1:1-7, each verse twice
-    const auto asTheyAre = [](RecitationOptions &) {};
-    run(server, 1, 7, asTheyAre, gaps, true); // 1:1-7 heard again
-    PositionPace pace;
-    QMap<QString, Gaps> fastGaps;
-    const auto faster = [](RecitationOptions &options) { options.setSpeed(1.5); };
-    run(server, 1, 7, faster, fastGaps, false, &pace);
-    pace.close();
-    gaps[QStringLiteral("next_verse_at_1.5x")] = fastGaps.value(QStringLiteral("next_verse"));
-
-    for (const QString &mode : gaps.keys()) {
-        const Gaps &measured = gaps[mode];
-        const QByteArray name = mode.toUtf8();
-        std::printf("gaps_measured.%s: %lld count\n", name.constData(),
-                    static_cast<long long>(measured.toPlaying.size()));
-        std::printf("verse_gap_ms.%s: %.2f ms\n", name.constData(), median(measured.toPlaying));
-        std::printf("verse_gap_audio_ms.%s: %.2f ms\n", name.constData(), median(measured.toAudio));
-        std::printf("verse_gap_sound_ms.%s: %.2f ms\n", name.constData(), median(measured.toSound));
+    QMap<QString, QList<double>> gaps;
+    measureGaps(server, gaps);
+    for (auto mode = gaps.cbegin(); mode != gaps.cend(); ++mode) {
+        const QByteArray name = mode.key().toUtf8();
+        std::printf("gaps_heard.%s: %lld count\n", name.constData(),
+                    static_cast<long long>(mode.value().size()));
+        std::printf("verse_gap_heard_ms.%s: %.2f ms\n", name.constData(), median(mode.value()));
+        std::printf("verse_gap_heard_max_ms.%s: %.2f ms\n", name.constData(),
+                    *std::max_element(mode.value().cbegin(), mode.value().cend()));
     }
-    // Media time per second of the clock at speed 1.5: how much faster the files are played.
-    std::printf("position_pace_at_1.5x: %.2f x\n", median(pace.paces));
-    const bool everyMode = gaps.size() == 6;
-    return everyMode ? 0 : 1;
+    measureSpeed(server, 0.75);
+    measureSpeed(server, 1.5);
+    measurePause(server);
+    return gaps.size() == 5 ? 0 : 1;
 }
