@@ -8,7 +8,7 @@
 #
 # The build fixes the recitation host at 127.0.0.1:9, a port that stays closed for every other
 # test: the scenario runs in a network namespace of its own, where it serves the recitation
-# fixtures on that port.
+# fixtures on that port. They play into a sound server of the scenario's own.
 set -euo pipefail
 
 app=$(realpath "$1")
@@ -23,6 +23,7 @@ ip link set lo up
 
 source "$here/x11_session.sh"
 source "$here/reader_screen.sh"
+source "$here/sound_server.sh"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 pids+=($!)
@@ -35,6 +36,7 @@ recitation_log=$work/recitation.log
     >"$recitation_log" 2>&1 &
 pids+=($!)
 
+start_sound_server
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_app screen_reader
 wait_for 20 "the application window" app_window 1024x768
