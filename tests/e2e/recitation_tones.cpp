@@ -59,7 +59,9 @@ int heard(const QString &recordingPath, const QString &folder) {
             return 1;
         tones << *tone;
     }
-    const QList<HeardSound> sounds = heardSounds(readRecording(recordingPath), rate);
+    // A speed change starts the verse again where it was: the sound output may click there.
+    const QList<HeardSound> sounds =
+        longerThan(heardSounds(readRecording(recordingPath), rate), 20, rate);
     std::printf("%s\n", qPrintable(describe(sounds, rate)));
     QList<bool> whole(verses, false);
     int previous = -1;

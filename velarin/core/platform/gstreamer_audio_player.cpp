@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 // file to its end, which for a short verse is right after that verse begins: up to about a second
 // before it is heard. Longer waits would let the pipeline's buffer run dry.
 constexpr auto followerPatience = 1500ms;
-constexpr auto positionInterval = 40ms;
+constexpr auto positionInterval = 30ms;
 
 // playbin's "flags": only the audio of a file is played.
 constexpr guint playVideo = 1u << 0;

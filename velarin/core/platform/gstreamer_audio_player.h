@@ -65,7 +65,7 @@ private:
 //
 // The player follows what is heard, not what is decoded: the pipeline decodes ahead, so a file
 // counts as begun once the sound server's clock reaches it, and its position is reported from
-// then on, every 40 ms.
+// then on, every 30 ms.
 class GstreamerAudioPlayer final : public AudioPlayer {
     Q_OBJECT
 public:

@@ -2,23 +2,27 @@
 
 #include "app_config.h"
 #include "core/async/detached_task.h"
+#include "core/async/off_thread_call.h"
+#include "core/async/worker_thread.h"
 #include "core/errors/app_errors.h"
 #include "core/providers/provider_container.h"
 #include "core/services/file_downloader.h"
 #include "core/services/path_service.h"
 #include "recitation_flight.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroSignal>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <numeric>
 
 namespace velarin {
 namespace {
@@ -26,6 +30,11 @@ namespace {
 // Kept files have plain names; the hidden ones in the folder are downloads still running or cut.
 const QRegularExpression
     plainName(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_-][A-Za-z0-9._-]*")));
+// A download of the process `pid`: ".<name>.<pid>-<count>.part".
+const QRegularExpression downloadName(
+    QRegularExpression::anchoredPattern(QStringLiteral("\\.(.+)\\.([0-9]+)-[0-9]+\\.part")));
+// A download that has not grown for this long is given up, whoever began it.
+constexpr qint64 abandonedAfterSeconds = 24 * 3600;
 
 QFileInfoList keptFiles(const QString &folder, QDir::SortFlags sort = QDir::Unsorted) {
     return QDir(folder).entryInfoList(QDir::Files, sort);
@@ -44,6 +53,21 @@ void touch(const QString &path) {
         file.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
 }
 
+bool processRuns(qint64 pid) {
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// Downloads of another running copy of the application are left to it.
+bool isAbandoned(const QFileInfo &file) {
+    const QRegularExpressionMatch download = downloadName.match(file.fileName());
+    if (!download.hasMatch())
+        return true;
+    const qint64 pid = download.captured(2).toLongLong();
+    const bool stale =
+        file.lastModified().secsTo(QDateTime::currentDateTime()) > abandonedAfterSeconds;
+    return pid <= 0 || pid == QCoreApplication::applicationPid() || !processRuns(pid) || stale;
+}
+
 } // namespace
 
 const ServiceProvider<RecitationCache> recitationCacheProvider{
@@ -59,11 +83,14 @@ qint64 RecitationCache::defaultCapacity() {
 }
 
 RecitationCache::RecitationCache(QString folder, qint64 capacityBytes, FileDownloader &downloader)
-    : m_folder(std::move(folder)), m_capacity(capacityBytes), m_downloader(downloader) {
+    : m_folder(std::move(folder)), m_capacity(capacityBytes), m_downloader(downloader),
+      m_disk(std::make_unique<WorkerThread>(QStringLiteral("Recitation cache"))) {
     QDir().mkpath(m_folder);
     deleteUnfinishedDownloads();
-    for (const QFileInfo &file : keptFiles(m_folder, QDir::Time | QDir::Reversed))
+    for (const QFileInfo &file : keptFiles(m_folder, QDir::Time | QDir::Reversed)) {
         m_useOrder.append(file.fileName());
+        m_sizes.insert(file.fileName(), file.size());
+    }
 }
 
 RecitationCache::~RecitationCache() = default;
@@ -109,13 +136,16 @@ void RecitationCache::discard(const QUrl &remote) {
     const std::optional<QString> name = fileNameOf(remote);
     if (!name)
         return;
-    QFile::remove(pathOf(*name));
     m_useOrder.removeAll(*name);
+    m_sizes.remove(*name);
+    m_disk->start([path = pathOf(*name)] { QFile::remove(path); });
 }
 
+// From what the cache knows: a kept file deleted behind its back fails to play, and is then
+// discarded and fetched again.
 bool RecitationCache::holds(const QUrl &remote) const {
     const std::optional<QString> name = fileNameOf(remote);
-    return name && QFileInfo(pathOf(*name)).isFile();
+    return name && m_sizes.contains(*name);
 }
 
 bool RecitationCache::holdsAll(const QList<QUrl> &remotes) const {
@@ -124,36 +154,28 @@ bool RecitationCache::holdsAll(const QList<QUrl> &remotes) const {
 }
 
 qint64 RecitationCache::sizeOnDisk() const {
-    qint64 total = 0;
-    for (const QFileInfo &file : keptFiles(m_folder))
-        total += file.size();
-    return total;
+    return std::accumulate(m_sizes.cbegin(), m_sizes.cend(), qint64(0));
+}
+
+bool RecitationCache::holdsAudio(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = file.read(3);
+    if (start == QByteArrayLiteral("ID3"))
+        return true;
+    // An MPEG audio frame begins with eleven set bits.
+    return start.size() >= 2 && quint8(start[0]) == 0xFF && (quint8(start[1]) & 0xE0) == 0xE0;
 }
 
 QString RecitationCache::pathOf(const QString &name) const {
     return QDir(m_folder).filePath(name);
 }
 
-// Files put in the folder by anyone else than this cache count as the oldest.
-QStringList RecitationCache::keptNamesOldestFirst() const {
-    const QSet<QString> used(m_useOrder.cbegin(), m_useOrder.cend());
-    QSet<QString> onDisk;
-    QStringList order;
-    for (const QFileInfo &file : keptFiles(m_folder, QDir::Time | QDir::Reversed)) {
-        onDisk.insert(file.fileName());
-        if (!used.contains(file.fileName()))
-            order.append(file.fileName());
-    }
-    for (const QString &name : m_useOrder)
-        if (onDisk.contains(name))
-            order.append(name);
-    return order;
-}
-
 void RecitationCache::deleteUnfinishedDownloads() const {
     const QFileInfoList files = QDir(m_folder).entryInfoList(QDir::Files | QDir::Hidden);
     for (const QFileInfo &file : files)
-        if (file.fileName().startsWith(QLatin1Char('.')))
+        if (file.fileName().startsWith(QLatin1Char('.')) && isAbandoned(file))
             QFile::remove(file.filePath());
 }
 
@@ -161,19 +183,26 @@ void RecitationCache::deleteUnfinishedDownloads() const {
 void RecitationCache::markUsed(const QString &name) {
     m_useOrder.removeAll(name);
     m_useOrder.append(name);
-    touch(pathOf(name));
+    m_disk->start([path = pathOf(name)] { touch(path); });
 }
 
 QCoro::Task<> RecitationCache::fly(QUrl remote, std::shared_ptr<RecitationFlight> flight) {
-    const QString downloading =
-        pathOf(QStringLiteral(".%1.%2.part").arg(flight->name).arg(++m_downloadsStarted));
+    const QString downloading = pathOf(QStringLiteral(".%1.%2-%3.part")
+                                           .arg(flight->name)
+                                           .arg(QCoreApplication::applicationPid())
+                                           .arg(++m_downloadsStarted));
+    const std::weak_ptr<char> cacheAlive = m_alive;
     try {
         co_await m_downloader.download(remote, downloading, {}, flight->stop.get_token());
-        flight->path = keep(downloading, flight->name);
+        if (cacheAlive.expired())
+            throw StoppedError(QStringLiteral("The recitation cache is gone"));
+        flight->path = co_await keep(downloading, flight->name);
     } catch (...) {
         QFile::remove(downloading);
         flight->failure = std::current_exception();
     }
+    if (cacheAlive.expired())
+        co_return;
     if (m_flights.value(flight->name) == flight)
         m_flights.remove(flight->name);
     flight->land();
@@ -202,28 +231,46 @@ void RecitationCache::leave(RecitationFlight &flight) {
         m_flights.remove(flight.name);
 }
 
-QString RecitationCache::keep(const QString &downloaded, const QString &name) {
+// Only audio is kept; the files least recently used go once there is no room.
+QCoro::Task<QString> RecitationCache::keep(QString downloaded, QString name) {
+    const std::weak_ptr<char> cacheAlive = m_alive;
     const QString path = pathOf(name);
-    replaceFile(downloaded, path);
+    OffThreadCall<qint64, WorkerThread> landing(*m_disk, [downloaded, path] {
+        if (!holdsAudio(downloaded)) {
+            QFile::remove(downloaded);
+            throw FormatError(QStringLiteral("Not an audio file: %1").arg(path));
+        }
+        const qint64 size = QFileInfo(downloaded).size();
+        replaceFile(downloaded, path);
+        return size;
+    });
+    const qint64 size = co_await landing;
+    if (cacheAlive.expired())
+        throw StoppedError(QStringLiteral("The recitation cache is gone"));
+    m_sizes.insert(name, size);
     markUsed(name);
-    evictBeyondCapacity(name);
-    return path;
+    m_disk->start([evicted = evictionsBeyondCapacity(name)] {
+        for (const QString &file : evicted)
+            QFile::remove(file);
+    });
+    co_return path;
 }
 
-void RecitationCache::evictBeyondCapacity(const QString &spared) {
+// Forgets the least recently used files (never `spared`) while the kept ones take more than the
+// capacity; gives their paths.
+QStringList RecitationCache::evictionsBeyondCapacity(const QString &spared) {
     qint64 total = sizeOnDisk();
-    for (const QString &name : keptNamesOldestFirst()) {
+    QStringList evicted;
+    for (const QString &name : QStringList(m_useOrder)) {
         if (total <= m_capacity)
-            return;
+            break;
         if (name == spared)
             continue;
-        const QString path = pathOf(name);
-        const qint64 size = QFileInfo(path).size();
-        if (QFile::remove(path)) {
-            total -= size;
-            m_useOrder.removeAll(name);
-        }
+        total -= m_sizes.take(name);
+        m_useOrder.removeAll(name);
+        evicted << pathOf(name);
     }
+    return evicted;
 }
 
 } // namespace velarin

@@ -29,8 +29,8 @@ bool holds(const QList<Verse> &verses, qint64 chapterNumber, qint64 verseNumber)
 void playFromTheCache(AudioPlayerProvider &player, ProviderContainer &container) {
     RecitationCache &cache = container.read(recitationCacheProvider);
     player.setSourceResolver(
-        [&cache](QUrl remote) -> QCoro::Task<QUrl> {
-            const QString kept = co_await cache.localFileFor(remote);
+        [&cache](QUrl remote, std::stop_token stop) -> QCoro::Task<QUrl> {
+            const QString kept = co_await cache.localFileFor(remote, stop);
             co_return QUrl::fromLocalFile(kept);
         },
         [&cache](const QUrl &source) {
@@ -110,7 +110,7 @@ QCoro::Task<QUrl> AudioPlayerProvider::sourceOf(qint64 chapterNumber, qint64 ver
     const QUrl remote = playbackUrl(chapterNumber, verseNumber);
     if (!m_resolve)
         co_return remote;
-    co_return co_await m_resolve(remote);
+    co_return co_await m_resolve(remote, m_pressStop.get_token());
 }
 
 RecitationPosition AudioPlayerProvider::position() const {
@@ -131,9 +131,16 @@ RecitationRules AudioPlayerProvider::rules() const {
 QCoro::Task<> AudioPlayerProvider::play(qint64 rangeId, QList<Verse> knownVerses) {
     const bool readFailed = m_state.loading && !m_readingVerses;
     if (m_state.rangeId != rangeId || readFailed)
-        co_await loadAndPlay(rangeId, std::move(knownVerses), ++m_lastPress);
+        co_await loadAndPlay(rangeId, std::move(knownVerses), newPress());
     else if (!m_state.verses.isEmpty())
-        co_await resumeCurrentVerse(++m_lastPress);
+        co_await resumeCurrentVerse(newPress());
+}
+
+quint64 AudioPlayerProvider::newPress() {
+    m_pressStop.request_stop();
+    m_pressStop = std::stop_source();
+    m_refetched = false;
+    return ++m_lastPress;
 }
 
 QCoro::Task<> AudioPlayerProvider::resumeCurrentVerse(quint64 press) {
@@ -237,13 +244,13 @@ bool AudioPlayerProvider::canGoPrevious() const {
 QCoro::Task<> AudioPlayerProvider::next() {
     if (!canGoNext())
         co_return;
-    co_await goTo(*RecitationSteps::next(position(), m_options.continuous()), ++m_lastPress);
+    co_await goTo(*RecitationSteps::next(position(), m_options.continuous()), newPress());
 }
 
 QCoro::Task<> AudioPlayerProvider::previous() {
     if (!canGoPrevious())
         co_return;
-    co_await goTo(*RecitationSteps::previous(position(), m_options.continuous()), ++m_lastPress);
+    co_await goTo(*RecitationSteps::previous(position(), m_options.continuous()), newPress());
 }
 
 QCoro::Task<> AudioPlayerProvider::playAfterHearing() {
@@ -399,7 +406,7 @@ void AudioPlayerProvider::togglePlay() {
 }
 
 void AudioPlayerProvider::stopRecitation() {
-    ++m_lastPress;
+    newPress();
     startDetached(stop(), QStringLiteral("Stopping the recitation"));
 }
 

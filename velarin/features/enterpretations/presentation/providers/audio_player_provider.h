@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <stop_token>
 
 namespace velarin {
 
@@ -31,8 +32,9 @@ class AudioPlayerProvider : public QObject {
     // Every verse of the chapter heard is kept, so it plays with no network.
     Q_PROPERTY(bool chapterOffline READ chapterOffline NOTIFY stateChanged)
 public:
-    // Turns a verse's recitation address into the source to play, e.g. a file kept on disk.
-    using SourceResolver = std::function<QCoro::Task<QUrl>(QUrl remote)>;
+    // Turns a verse's recitation address into the source to play, e.g. a file kept on disk; gives
+    // up (throwing) once `stop` is requested.
+    using SourceResolver = std::function<QCoro::Task<QUrl>(QUrl remote, std::stop_token stop)>;
     // Tells whether a source failed because its kept copy is damaged; if so drops that copy.
     using DamagedSourceHandler = std::function<bool(const QUrl &source)>;
     // Tells whether every verse of a chapter is kept.
@@ -94,6 +96,8 @@ private:
     QCoro::Task<> enterRangeHolding(qint64 chapterNumber, qint64 verseNumber, quint64 press);
     QCoro::Task<> playCurrentVerse(quint64 press);
     QCoro::Task<> prepareWhatFollows(quint64 press);
+    // Starts the work of a new press: what an earlier one still fetches is given up.
+    quint64 newPress();
     bool isLatest(quint64 press) const { return press == m_lastPress; }
     void onStateChanged(PlayerState state);
     void onError(PlayerFailure failure);
@@ -111,10 +115,13 @@ private:
     // a player may report one failure several times.
     QUrl m_source;
     bool m_sourceFailed = false;
-    // The current verse's kept copy was found damaged and fetched again once already.
+    // The current verse's kept copy was found damaged and fetched again once already, since the
+    // last press or the verse's turn began.
     bool m_refetched = false;
     // Counts the presses that started something; each one's work checks it after every wait.
     quint64 m_lastPress = 0;
+    // Stops the downloads the latest press waits for.
+    std::stop_source m_pressStop;
     // The verses of the range the latest press chose are being read.
     bool m_readingVerses = false;
     // How often the current verse and range have been heard in this turn.

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -140,6 +141,40 @@ private slots:
         QCOMPARE(filesIn(cache.folder()), QStringList{fixtureName(3)});
     }
 
+    // A verse is kept only when the answer is audio: an error page sent with status 200, or an
+    // empty answer, would count as the verse, play as nothing and mark its chapter as kept.
+    void onlyAudioIsKept_data() {
+        QTest::addColumn<TestReply>("answer");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("an MP3 file") << fixtureReply(3) << true;
+        QTest::newRow("an MP3 file with an ID3 tag")
+            << TestReply::bytes(QByteArray("ID3\x03\x00") + fixtureBytes(3), "audio/mpeg") << true;
+        QTest::newRow("an error page with status 200")
+            << TestReply::bytes("<html><body>Service unavailable</body></html>", "text/html")
+            << false;
+        QTest::newRow("an empty answer (204)") << TestReply::bytes("", "audio/mpeg", 204) << false;
+        QTest::newRow("an empty file") << TestReply::bytes("", "audio/mpeg") << false;
+    }
+    void onlyAudioIsKept() {
+        QFETCH(TestReply, answer);
+        QFETCH(bool, kept);
+        const QString path = nextFolder() + fixtureName(3);
+        m_server.serve(path, answer);
+        const QUrl remote = m_server.url(path);
+        Cache cache;
+
+        if (kept) {
+            QCOMPARE(awaitTask(cache->fetch(remote)),
+                     QDir(cache.folder()).filePath(fixtureName(3)));
+        } else {
+            QVERIFY(failsWith<FormatError>(cache->fetch(remote)));
+            QTRY_COMPARE(filesIn(cache.folder()), QStringList());
+        }
+        QCOMPARE(cache->holdsAll({remote}), kept);
+        cache.restart();
+        QCOMPARE(cache->holdsAll({remote}), kept);
+    }
+
     void aFailedFetchLeavesTheKeptCopy() {
         const QString path = nextFolder() + fixtureName(1);
         m_server.serve(path, fixtureReply(1));
@@ -161,7 +196,7 @@ private slots:
 
         cache->discard(remote);
         QVERIFY(!cache->holds(remote));
-        QCOMPARE(filesIn(cache.folder()), QStringList());
+        QTRY_COMPARE(filesIn(cache.folder()), QStringList());
 
         m_server.serve(path, fixtureReply(4));
         QCOMPARE(readFile(awaitTask(cache->localFileFor(remote))), fixtureBytes(4));
@@ -214,7 +249,7 @@ private slots:
         QStringList expected;
         for (int verse : kept)
             expected << fixtureName(verse);
-        QCOMPARE(filesIn(cache.folder()), expected);
+        QTRY_COMPARE(filesIn(cache.folder()), expected);
     }
 
     void keyIsThePlainFileNameOfTheAddress_data() {
@@ -295,17 +330,32 @@ private slots:
         QCOMPARE(readFile(awaitTask(cache->fetch(remote))), fixtureBytes(6));
     }
 
+    // Downloads an earlier run left are deleted at start; those of another running copy of the
+    // application are its own.
     void downloadsLeftUnfinishedByAnEarlierRunAreDeletedAtStart() {
+        QProcess otherCopy;
+        otherCopy.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        QVERIFY(otherCopy.waitForStarted());
+        QProcess endedCopy;
+        endedCopy.start(QStringLiteral("true"));
+        QVERIFY(endedCopy.waitForFinished());
         Cache cache;
-        const QString leftover = QDir(cache.folder()).filePath(".001007.mp3.3.part");
-        QFile file(leftover);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(fixtureBytes(7).left(100));
-        file.close();
+        const auto leave = [&](const QString &name) {
+            QFile file(QDir(cache.folder()).filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(fixtureBytes(7).left(100));
+        };
+        const QString running = QStringLiteral(".001007.mp3.%1-1.part").arg(otherCopy.processId());
+        leave(running);
+        leave(QStringLiteral(".001006.mp3.%1-1.part").arg(endedCopy.processId()));
+        leave(QStringLiteral(".001005.mp3.%1-1.part").arg(QCoreApplication::applicationPid()));
+        leave(QStringLiteral(".001004.mp3.3.part"));
 
         cache.restart();
-        QCOMPARE(filesIn(cache.folder()), QStringList());
+        QCOMPARE(filesIn(cache.folder()), QStringList{running});
         QCOMPARE(cache->sizeOnDisk(), 0);
+        otherCopy.kill();
+        otherCopy.waitForFinished();
     }
 
 private:

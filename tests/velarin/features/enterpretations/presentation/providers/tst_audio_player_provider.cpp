@@ -1,3 +1,4 @@
+#include "core/errors/app_errors.h"
 #include "core/providers/provider_container.h"
 #include "core/services/context_service.h"
 #include "core/services/localization_service.h"
@@ -8,8 +9,11 @@
 #include "support/recorded_app.h"
 #include "support/state_history.h"
 
+#include <QCoro/QCoroTimer>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <stop_token>
 
 using namespace velarin;
 using namespace velarin::testing;
@@ -424,13 +428,13 @@ private slots:
         QCOMPARE(recitation.fake->playbackRate, 1.25);
     }
 
-    // A kept copy that does not play is dropped and fetched again, once per verse.
+    // A kept copy that does not play is dropped and fetched again, once per verse and press.
     void aDamagedKeptCopyIsFetchedAgainOnce() {
         Recitation recitation(Content::Fixture);
         QStringList resolved;
         QStringList dropped;
         recitation.player.setSourceResolver(
-            [&](QUrl remote) -> QCoro::Task<QUrl> {
+            [&](QUrl remote, std::stop_token) -> QCoro::Task<QUrl> {
                 resolved << remote.fileName();
                 co_return QUrl::fromLocalFile(QStringLiteral("/kept/") + remote.fileName());
             },
@@ -451,12 +455,57 @@ private slots:
         QCOMPARE(recitation.toasts.count(), 1);
         QCOMPARE(recitation.fake->calls.count("play 002004.mp3"), 2);
         QCOMPARE(resolved.count("002004.mp3"), 2);
+
+        // Play pressed again: the kept copy is given one more chance to be fetched whole.
+        awaitTask(recitation.player.play(22));
+        QCOMPARE(resolved.count("002004.mp3"), 3);
+        recitation.fake->failLikeTheBackend();
+        QTRY_COMPARE(resolved.count("002004.mp3"), 4);
+        QCOMPARE(dropped.count("002004.mp3"), 2);
+        QCOMPARE(recitation.toasts.count(), 1);
+    }
+
+    // Stop, or another range, gives up the download the recitation waits for: its address may
+    // never answer.
+    void aLaterPressGivesUpTheFetchWaitedFor_data() {
+        QTest::addColumn<bool>("anotherRange");
+        QTest::newRow("stop") << false;
+        QTest::newRow("another range") << true;
+    }
+    void aLaterPressGivesUpTheFetchWaitedFor() {
+        QFETCH(bool, anotherRange);
+        Recitation recitation(Content::Fixture);
+        QList<std::stop_token> waiting;
+        recitation.player.setSourceResolver(
+            [&](QUrl remote, std::stop_token stop) -> QCoro::Task<QUrl> {
+                waiting << stop;
+                while (!stop.stop_requested())
+                    co_await QCoro::sleepFor(std::chrono::milliseconds(10));
+                throw StoppedError(QStringLiteral("stopped"));
+                co_return remote;
+            },
+            [](const QUrl &) { return false; });
+        recitation.player.playRange(22);
+        QTRY_COMPARE(waiting.size(), 1);
+
+        if (anotherRange)
+            recitation.player.playRange(23);
+        else
+            recitation.player.stopRecitation();
+        QTRY_VERIFY(waiting.first().stop_requested());
+        QCOMPARE(recitation.toasts.count(), 0);
+        if (anotherRange) {
+            QTRY_COMPARE(waiting.size(), 2);
+            QVERIFY(!waiting.last().stop_requested());
+            recitation.player.stopRecitation();
+            QTRY_VERIFY(waiting.last().stop_requested());
+        }
     }
 
     void aVerseThatCannotBeFetchedIsToldOnce() {
         Recitation recitation(Content::Fixture);
         recitation.player.setSourceResolver(
-            [](QUrl) -> QCoro::Task<QUrl> {
+            [](QUrl, std::stop_token) -> QCoro::Task<QUrl> {
                 throw std::runtime_error("the host is unreachable");
                 co_return QUrl();
             },
