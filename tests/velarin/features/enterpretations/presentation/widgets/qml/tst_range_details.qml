@@ -97,6 +97,34 @@ TestCase {
         fuzzyCompare(content.contentHeight, data.lines * content.lineHeight, 0.1);
     }
 
+    // A downloaded text may hold any markup: an image it names is never shown, so never takes
+    // its room (the image is a local one, so that a shown one would surely be drawn).
+    readonly property string image: "qrc:/assets/images/norvath.png"
+
+    function test_aSectionShowsNoImage_data() {
+        return [
+            { tag: "an image", content: 'a<img src="' + image + '" width="300" height="300">b' },
+            { tag: "an image in a link",
+              content: '<a href="http://127.0.0.1:9/"><img src="' + image + '" height=300></a>b' },
+        ];
+    }
+
+    function test_aSectionShowsNoImage(data) {
+        const section = createTemporaryObject(sectionComponent, testCase, { content: data.content });
+        const content = findChild(section, "content");
+        fuzzyCompare(content.contentHeight, content.lineHeight, 0.1);
+        verify(content.linkAt(content.width / 2, content.lineHeight / 2) === "");
+    }
+
+    function test_aSubjectIsPlainText() {
+        const subject = "主题 <img width=300 height=300 src=" + image;
+        const card = createTemporaryObject(cardComponent, testCase,
+                                           { range: withTexts(storedRange(2), { subject: subject }) });
+        const label = findChild(card, "subject");
+        compare(label.text, subject.toUpperCase());
+        verify(label.contentHeight < 100, "drawn as text: " + label.contentHeight);
+    }
+
     function test_subjectOpensTheRange() {
         const range = storedRange(2);
         const card = createTemporaryObject(cardComponent, testCase, { range: range });
