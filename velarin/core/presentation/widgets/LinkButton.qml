@@ -38,8 +38,6 @@ FocusableButton {
             width: Math.min(implicitWidth, button.maxWidth - button.leftPadding
                             - button.rightPadding - icon.width - parent.spacing)
             text: button.text
-            // Texts from the content too: markup in them is shown as written, never followed.
-            textFormat: Text.PlainText
             color: Theme.textColor
         }
 

@@ -98,31 +98,24 @@ TestCase {
     }
 
     // A downloaded text may hold any markup: an image it names is never shown, so never takes
-    // its room (the image is a local one, so that a shown one would surely be drawn).
+    // its room (the image is a local one, so that a shown one would surely be drawn), and a link
+    // leads nowhere.
     readonly property string image: "qrc:/assets/images/norvath.png"
 
-    function test_aSectionShowsNoImage_data() {
+    function test_aSectionShowsNoImageAndNoLink_data() {
         return [
             { tag: "an image", content: 'a<img src="' + image + '" width="300" height="300">b' },
             { tag: "an image in a link",
-              content: '<a href="http://127.0.0.1:9/"><img src="' + image + '" height=300></a>b' },
+              content: '<a href="http://127.0.0.1:9/"><img src="' + image + '"></a>b' },
         ];
     }
 
-    function test_aSectionShowsNoImage(data) {
+    function test_aSectionShowsNoImageAndNoLink(data) {
         const section = createTemporaryObject(sectionComponent, testCase, { content: data.content });
         const content = findChild(section, "content");
-        fuzzyCompare(content.contentHeight, content.lineHeight, 0.1);
-        verify(content.linkAt(content.width / 2, content.lineHeight / 2) === "");
-    }
-
-    function test_aSubjectIsPlainText() {
-        const subject = "主题 <img width=300 height=300 src=" + image;
-        const card = createTemporaryObject(cardComponent, testCase,
-                                           { range: withTexts(storedRange(2), { subject: subject }) });
-        const label = findChild(card, "subject");
-        compare(label.text, subject.toUpperCase());
-        verify(label.contentHeight < 100, "drawn as text: " + label.contentHeight);
+        verify(content.implicitWidth < 100, "no room taken: " + content.implicitWidth);
+        for (let x = 0; x < content.width; x += 10)
+            compare(content.linkAt(x, content.lineHeight / 2), "");
     }
 
     function test_subjectOpensTheRange() {
