@@ -131,6 +131,20 @@ void ViewTestApp::failRangeAnswersTo(const QString &operation) {
     m_app->ranges().failAnswersTo(operation);
 }
 
+void ViewTestApp::failChapterAnswersTo(const QString &operation) {
+    m_app->chapters().failAnswersTo(operation);
+}
+
+void ViewTestApp::failVerseAnswersTo(const QString &operation) {
+    m_app->verses().failAnswersTo(operation);
+}
+
+void ViewTestApp::stopFailing() {
+    m_app->chapters().stopFailing();
+    m_app->ranges().stopFailing();
+    m_app->verses().stopFailing();
+}
+
 void ViewTestApp::holdDatabase() {
     if (m_databaseGate)
         return;

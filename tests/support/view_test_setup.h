@@ -57,8 +57,12 @@ public:
     // releaseRangeAnswers().
     Q_INVOKABLE void holdRangeAnswersTo(const QString &operation);
     Q_INVOKABLE void releaseRangeAnswers();
-    // Answers of the range repository to `operation` ("search") fail from now on.
+    // Answers of the range repository to `operation` ("search") fail from now on; the same for
+    // the chapter ("getIntroduction") and verse ("get") repositories, until stopFailing().
     Q_INVOKABLE void failRangeAnswersTo(const QString &operation);
+    Q_INVOKABLE void failChapterAnswersTo(const QString &operation);
+    Q_INVOKABLE void failVerseAnswersTo(const QString &operation);
+    Q_INVOKABLE void stopFailing();
     // The database worker takes no statement until releaseDatabase(): those asked for meanwhile
     // wait their turn, as behind a slow one.
     Q_INVOKABLE void holdDatabase();

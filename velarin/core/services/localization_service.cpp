@@ -17,7 +17,8 @@ const QString localeKey = QStringLiteral("locale");
 const ServiceProvider<KeyValueStore> userDefaultsProvider{
     "userDefaultsProvider", [](ProviderContainer &container) {
         return std::make_unique<KeyValueStore>(
-            container.read(pathServiceProvider).documentPath(QStringLiteral("preferences.json")));
+            container.read(pathServiceProvider).documentPath(QStringLiteral("preferences.json")),
+            container.read(storeFileWorkerProvider));
     }};
 
 const ServiceProvider<LocalizationService> localizationServiceProvider{

@@ -10,7 +10,8 @@ namespace velarin {
 const ServiceProvider<KeyValueStore> keyValueStoreProvider{
     "keyValueStoreProvider", [](ProviderContainer &container) {
         return std::make_unique<KeyValueStore>(
-            container.read(pathServiceProvider).documentPath(QStringLiteral("settings.json")));
+            container.read(pathServiceProvider).documentPath(QStringLiteral("settings.json")),
+            container.read(storeFileWorkerProvider));
     }};
 
 const ServiceProvider<StorageService> storageServiceProvider{

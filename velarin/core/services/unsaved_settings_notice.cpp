@@ -10,15 +10,17 @@ namespace velarin {
 
 const ServiceProvider<UnsavedSettingsNotice> unsavedSettingsNoticeProvider{
     "unsavedSettingsNoticeProvider", [](ProviderContainer &container) {
-        return std::make_unique<UnsavedSettingsNotice>(container.read(keyValueStoreProvider),
-                                                       container.read(contextServiceProvider),
-                                                       container.read(localizationServiceProvider));
+        auto notice = std::make_unique<UnsavedSettingsNotice>(
+            container.read(keyValueStoreProvider), container.read(contextServiceProvider),
+            container.read(localizationServiceProvider));
+        notice->follow(container.read(userDefaultsProvider));
+        return notice;
     }};
 
 UnsavedSettingsNotice::UnsavedSettingsNotice(KeyValueStore &settings, ContextService &context,
                                              const LocalizationService &localization)
     : m_context(context), m_localization(localization) {
-    connect(&settings, &KeyValueStore::saveFailed, this, &UnsavedSettingsNotice::report);
+    follow(settings);
 }
 
 void UnsavedSettingsNotice::report() {

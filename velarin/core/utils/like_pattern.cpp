@@ -5,15 +5,17 @@
 namespace velarin {
 namespace {
 
+// Character by character, not unit by unit: a character beyond the Basic Multilingual Plane is
+// escaped whole, as "_" (the expression's ".") takes it whole.
 QString expressionFor(const QString &pattern) {
     QString expression;
-    for (const QChar unit : pattern) {
-        if (unit == QLatin1Char('%'))
+    for (const char32_t character : pattern.toUcs4()) {
+        if (character == U'%')
             expression += QLatin1String(".*?");
-        else if (unit == QLatin1Char('_'))
+        else if (character == U'_')
             expression += QLatin1Char('.');
         else
-            expression += QRegularExpression::escape(QString(unit));
+            expression += QRegularExpression::escape(QString::fromUcs4(&character, 1));
     }
     return expression;
 }

@@ -92,6 +92,20 @@ private slots:
             << QString() << QStringLiteral("真主") << QList<TextSpan>{};
         QTest::newRow("no match") << QStringLiteral("乐园") << QStringLiteral("後世")
                                   << QList<TextSpan>{};
+        // Two UTF-16 units each: U+20000 and U+2A6D6, the first and last of CJK Extension B.
+        const QString first = QStringLiteral("\U00020000");
+        const QString last = QStringLiteral("\U0002A6D6");
+        QTest::newRow("a character beyond the BMP")
+            << first << QStringLiteral("天") + first + QStringLiteral("地")
+            << QList<TextSpan>{{1, 3}};
+        QTest::newRow("beyond the BMP, among other text")
+            << QStringLiteral("天") + last << QStringLiteral("天天") + last
+            << QList<TextSpan>{{1, 4}};
+        QTest::newRow("_ stands for one character beyond the BMP")
+            << QStringLiteral("光_") << QStringLiteral("光") + first << QList<TextSpan>{{0, 3}};
+        QTest::newRow("% between characters beyond the BMP")
+            << first + QStringLiteral("%") + last << first + QStringLiteral("光") + last
+            << QList<TextSpan>{{0, 5}};
     }
 
     void likePatternFinds() {

@@ -20,7 +20,7 @@ Rectangle {
     color: Theme.barColor
 
     function submitSearch() {
-        if (searchField.text !== "")
+        if (!SearchField.isBlank(searchField.text))
             AppProviders.navigation.pushNamed("/search", searchField.text);
         else
             AppProviders.context.showToast(AppProviders.localization.text("enter_search_text"));

@@ -39,12 +39,23 @@ QJsonObject toJson(const Bookmark &bookmark) {
 
 } // namespace
 
-BookmarkStore::BookmarkStore(QString filePath, QObject *parent)
-    : QObject(parent), m_filePath(std::move(filePath)) {}
+BookmarkStore::BookmarkStore(QString filePath, WorkerThread &fileWorker, QObject *parent)
+    : QObject(parent), m_filePath(std::move(filePath)), m_writer(m_filePath, fileWorker) {
+    connect(&m_writer, &StoreFileWriter::written, this, &BookmarkStore::onWritten);
+}
+
+BookmarkStore::~BookmarkStore() {
+    flush();
+}
+
+void BookmarkStore::flush() {
+    m_writer.waitForWrites();
+}
 
 void BookmarkStore::load() {
     m_bookmarks.clear();
     m_fileHeldBack = false;
+    m_writer.holdsLock();
     QJsonObject stored;
     const JsonFileState state = readJsonObject(m_filePath, stored);
     if (state == JsonFileState::Missing || state == JsonFileState::Empty)
@@ -96,13 +107,26 @@ void BookmarkStore::save() {
     for (const Bookmark &bookmark : std::as_const(m_bookmarks))
         entries.append(toJson(bookmark));
     const QByteArray bytes = QJsonDocument(QJsonObject{{listKey, entries}}).toJson();
-    if (writeFileAtomically(m_filePath, bytes))
+    if (!m_writer.write({{m_filePath, bytes}}, ++m_generation))
+        onWritten(m_generation, false);
+}
+
+void BookmarkStore::onWritten(quint64, bool saved) {
+    if (saved)
         return;
+    // Every save writes the whole list: the next change writes this one's too.
     qWarning() << "Cannot write the bookmarks file" << m_filePath;
     emit saveFailed();
 }
 
 bool BookmarkStore::setFileAside(const QString &why) {
+    if (!m_writer.holdsLock()) {
+        // Another running copy's file: not this copy's to move.
+        qWarning().noquote() << "The bookmarks file" << m_filePath << "cannot be read, because"
+                             << why + QStringLiteral(", and another running copy holds it");
+        m_fileHeldBack = true;
+        return false;
+    }
     const QString stamp =
         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
     const QString aside = m_filePath + QStringLiteral(".damaged-") + stamp;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/services/store_file_writer.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QObject>
@@ -23,13 +25,17 @@ struct Bookmark {
 };
 
 // The reader's bookmarks, newest first, kept in one JSON file that every change replaces
-// atomically. A file that cannot be read back is set aside under a new name, never overwritten,
-// and the entries that could be read are kept.
+// atomically on the file worker, in the order of the changes. A file that cannot be read back is
+// set aside under a new name, never overwritten, and the entries that could be read are kept.
+// Only the running copy that holds the file's lock writes it or sets it aside.
 class BookmarkStore : public QObject {
     Q_OBJECT
 public:
-    explicit BookmarkStore(QString filePath, QObject *parent = nullptr);
+    BookmarkStore(QString filePath, WorkerThread &fileWorker, QObject *parent = nullptr);
+    // Waits until the changes are on disk.
+    ~BookmarkStore() override;
 
+    // Takes the file's lock and reads the file.
     void load();
 
     const QList<Bookmark> &bookmarks() const { return m_bookmarks; }
@@ -41,6 +47,8 @@ public:
     void remove(int chapterNumber, int firstVerse);
 
     QString filePath() const { return m_filePath; }
+    // Waits until the changes made so far are on disk (or failed to be).
+    void flush();
 
 signals:
     void changed();
@@ -49,12 +57,15 @@ signals:
 
 private:
     void save();
+    void onWritten(quint64 generation, bool saved);
     bool setFileAside(const QString &why);
 
     QString m_filePath;
     QList<Bookmark> m_bookmarks;
     // A damaged file that could not be set aside is never written over.
     bool m_fileHeldBack = false;
+    quint64 m_generation = 0;
+    StoreFileWriter m_writer;
 };
 
 } // namespace velarin

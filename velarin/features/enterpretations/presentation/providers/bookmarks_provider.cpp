@@ -5,6 +5,7 @@
 #include "core/providers/provider_container.h"
 #include "core/services/navigation_service.h"
 #include "core/services/path_service.h"
+#include "core/services/unsaved_settings_notice.h"
 #include "features/enterpretations/domain/repositories/range_repository.h"
 #include "features/enterpretations/presentation/constants/range_label.h"
 
@@ -29,7 +30,9 @@ private:
 const ServiceProvider<BookmarksModel> bookmarksProvider{
     "bookmarksProvider", [](ProviderContainer &container) -> std::unique_ptr<BookmarksModel> {
         auto store = std::make_unique<BookmarkStore>(
-            container.read(pathServiceProvider).documentPath(QStringLiteral("bookmarks.json")));
+            container.read(pathServiceProvider).documentPath(QStringLiteral("bookmarks.json")),
+            container.read(storeFileWorkerProvider));
+        container.read(unsavedSettingsNoticeProvider).follow(*store);
         store->load();
         return std::make_unique<StoredBookmarksModel>(std::move(store),
                                                       container.read(rangeRepositoryProvider),

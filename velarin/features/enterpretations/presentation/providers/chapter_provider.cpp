@@ -16,7 +16,7 @@ const FamilyProvider<qint64, ChapterProvider> chapterProvider{
 
 ChapterProvider::ChapterProvider(ProviderContainer &container, qint64 chapterNumber)
     : m_container(container), m_chapterNumber(chapterNumber) {
-    startDetached(load(), QStringLiteral("Loading chapter %1").arg(chapterNumber));
+    startLoading();
 }
 
 void ChapterProvider::setState(ChapterState state) {
@@ -24,29 +24,46 @@ void ChapterProvider::setState(ChapterState state) {
     emit stateChanged();
 }
 
+void ChapterProvider::startLoading() {
+    startDetached(load(), QStringLiteral("Loading chapter %1").arg(m_chapterNumber));
+}
+
 QCoro::Task<> ChapterProvider::load() {
     const EntryAlive alive(this);
-    setState(m_state.copyWith({.loading = true}));
+    setState(m_state.copyWith({.loading = true, .failed = false}));
     auto &chapters = m_container.read(chapterRepositoryProvider);
     const qint64 number = m_chapterNumber;
-    const Chapter chapter = co_await chapters.getSingle(number);
-    if (!alive)
-        co_return;
-    const ChapterIntroduction introduction = co_await chapters.getIntroduction(number);
-    if (!alive)
-        co_return;
-    setState(m_state.copyWith(
-        {.chapter = chapter, .chapterIntroduction = introduction, .loading = false}));
+    try {
+        const Chapter chapter = co_await chapters.getSingle(number);
+        if (!alive)
+            co_return;
+        const ChapterIntroduction introduction = co_await chapters.getIntroduction(number);
+        if (!alive)
+            co_return;
+        setState(m_state.copyWith(
+            {.chapter = chapter, .chapterIntroduction = introduction, .loading = false}));
+    } catch (...) {
+        if (alive)
+            setState(m_state.copyWith({.loading = false, .failed = true}));
+        throw;
+    }
 }
 
 QCoro::Task<> ChapterProvider::loadNextRange() {
     if (m_state.rangesLoading)
         co_return;
     const EntryAlive alive(this);
-    setState(m_state.copyWith({.rangesLoading = true}));
+    setState(m_state.copyWith({.rangesLoading = true, .rangesFailed = false}));
     auto &ranges = m_container.read(rangeRepositoryProvider);
-    const QList<Range> fetched =
-        co_await ranges.get(m_chapterNumber, m_state.limit, m_state.offset);
+    QList<Range> fetched;
+    try {
+        fetched = co_await ranges.get(m_chapterNumber, m_state.limit, m_state.offset);
+    } catch (...) {
+        // The same range is asked for again at the next request.
+        if (alive)
+            setState(m_state.copyWith({.rangesLoading = false, .rangesFailed = true}));
+        throw;
+    }
     if (!alive)
         co_return;
     setState(withNextPage(m_state, fetched));
@@ -55,6 +72,13 @@ QCoro::Task<> ChapterProvider::loadNextRange() {
 void ChapterProvider::requestNextRange() {
     startDetached(loadNextRange(),
                   QStringLiteral("Loading a range of chapter %1").arg(m_chapterNumber));
+}
+
+void ChapterProvider::retry() {
+    if (m_state.failed && !m_state.loading)
+        startLoading();
+    if (m_state.rangesFailed && !m_state.rangesLoading)
+        requestNextRange();
 }
 
 } // namespace velarin

@@ -13,7 +13,8 @@ namespace velarin {
 class ProviderContainer;
 
 // The state of one chapter: loads the chapter and its introduction at creation, then one
-// range per `loadNextRange` until a request returns none.
+// range per `loadNextRange` until a request returns none. A failed read ends its wait as failed;
+// `retry` reads again what failed.
 class ChapterProvider : public FamilyEntry, public RangeListSource {
     Q_OBJECT
     QML_ELEMENT
@@ -31,12 +32,16 @@ public:
     QCoro::Task<> loadNextRange();
     // For views: asks for the next range without waiting.
     Q_INVOKABLE void requestNextRange();
+    // For views: reads again the chapter and its introduction, or the next range, whichever
+    // failed.
+    Q_INVOKABLE void retry();
 
 signals:
     void stateChanged();
 
 private:
     void setState(ChapterState state);
+    void startLoading();
 
     ProviderContainer &m_container;
     const qint64 m_chapterNumber;

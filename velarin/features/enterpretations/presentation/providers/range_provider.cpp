@@ -13,7 +13,7 @@ const FamilyProvider<qint64, RangeProvider> rangeProvider{
 
 RangeProvider::RangeProvider(ProviderContainer &container, qint64 rangeId)
     : m_container(container), m_rangeId(rangeId) {
-    startDetached(load(), QStringLiteral("Loading range %1").arg(rangeId));
+    startLoading();
 }
 
 void RangeProvider::setState(RangeState state) {
@@ -21,12 +21,28 @@ void RangeProvider::setState(RangeState state) {
     emit stateChanged();
 }
 
+void RangeProvider::startLoading() {
+    startDetached(load(), QStringLiteral("Loading range %1").arg(m_rangeId));
+}
+
+void RangeProvider::retry() {
+    if (m_state.failed && !m_state.loading)
+        startLoading();
+}
+
 QCoro::Task<> RangeProvider::load() {
     const EntryAlive alive(this);
-    setState(m_state.copyWith({.loading = true}));
+    setState(m_state.copyWith({.loading = true, .failed = false}));
     auto &ranges = m_container.read(rangeRepositoryProvider);
     const qint64 id = m_rangeId;
-    const Range range = co_await ranges.getSingle(id);
+    Range range;
+    try {
+        range = co_await ranges.getSingle(id);
+    } catch (...) {
+        if (alive)
+            setState(m_state.copyWith({.loading = false, .failed = true}));
+        throw;
+    }
     if (!alive)
         co_return;
     setState(m_state.copyWith({.range = range, .loading = false}));

@@ -14,7 +14,8 @@ namespace velarin {
 class ProviderContainer;
 
 // The state of one range: the range itself, then the ranges of its chapter, from which its
-// neighbours within the chapter are found.
+// neighbours within the chapter are found. A failed read of the range ends its wait as failed;
+// `retry` reads again.
 class RangeProvider : public FamilyEntry {
     Q_OBJECT
     QML_ELEMENT
@@ -28,6 +29,8 @@ public:
     qint64 rangeId() const { return m_rangeId; }
 
     QCoro::Task<> load();
+    // For views: reads the range again after a failed read.
+    Q_INVOKABLE void retry();
 
     Q_INVOKABLE bool hasPrevRange() const;
     Q_INVOKABLE bool hasNextRange() const;
@@ -42,6 +45,7 @@ signals:
 
 private:
     void setState(RangeState state);
+    void startLoading();
     // Position of the current range among its chapter's ranges, or -1.
     qsizetype currentPosition() const;
 

@@ -13,18 +13,40 @@ const FamilyProvider<qint64, VersesProvider> versesProvider{
 
 VersesProvider::VersesProvider(ProviderContainer &container, qint64 rangeId)
     : m_container(container), m_rangeId(rangeId) {
-    startDetached(load(), QStringLiteral("Loading the verses of range %1").arg(rangeId));
+    startLoading();
+}
+
+void VersesProvider::startLoading() {
+    startDetached(load(), QStringLiteral("Loading the verses of range %1").arg(m_rangeId));
+}
+
+void VersesProvider::retry() {
+    if (m_state.failed)
+        startLoading();
+}
+
+void VersesProvider::setState(VersesState state) {
+    m_state = std::move(state);
+    emit stateChanged();
 }
 
 QCoro::Task<> VersesProvider::load() {
     const EntryAlive alive(this);
+    if (m_state.failed)
+        setState(m_state.copyWith({.failed = false}));
     auto &verses = m_container.read(verseRepositoryProvider);
     const qint64 id = m_rangeId;
-    const QList<Verse> fetched = co_await verses.get(id);
+    QList<Verse> fetched;
+    try {
+        fetched = co_await verses.get(id);
+    } catch (...) {
+        if (alive)
+            setState(m_state.copyWith({.failed = true}));
+        throw;
+    }
     if (!alive)
         co_return;
-    m_state = m_state.copyWith({.verses = fetched});
-    emit stateChanged();
+    setState(m_state.copyWith({.verses = fetched}));
 }
 
 } // namespace velarin

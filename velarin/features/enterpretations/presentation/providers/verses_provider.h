@@ -11,7 +11,8 @@ namespace velarin {
 
 class ProviderContainer;
 
-// The Arabic verses of one range, read once at creation.
+// The Arabic verses of one range, read once at creation; after a failed read, `retry` reads
+// again.
 class VersesProvider : public FamilyEntry {
     Q_OBJECT
     QML_ELEMENT
@@ -25,11 +26,15 @@ public:
     qint64 rangeId() const { return m_rangeId; }
 
     QCoro::Task<> load();
+    void retry();
 
 signals:
     void stateChanged();
 
 private:
+    void startLoading();
+    void setState(VersesState state);
+
     ProviderContainer &m_container;
     const qint64 m_rangeId;
     VersesState m_state;

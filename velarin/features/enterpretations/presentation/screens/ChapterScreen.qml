@@ -8,6 +8,7 @@ import Velarin
 // the one holding the verse can be shown at the top, and shows the list from there. It tells the
 // reading place keeper which range is at the top whenever that changes while it is the page on
 // top; the start page only once the reader has scrolled it, and it offers the last run's place.
+// A read that fails says so where the loading dots were, with a button that reads again.
 Item {
     id: screen
 
@@ -65,7 +66,7 @@ Item {
             if (card)
                 list.showAtTop(card);
             notePlace();
-        } else if (!watch.state.rangesLoading) {
+        } else if (!watch.state.rangesLoading && !watch.state.rangesFailed) {
             watch.holder.requestNextRange();
         }
     }
@@ -103,21 +104,23 @@ Item {
         objectName: "chapterLoading"
         anchors.centerIn: parent
         size: 30
-        visible: watch.state.loading || d.seeking
+        visible: (watch.state.loading || d.seeking) && !chapterFailed.visible
     }
 
     RangeCardList {
         id: list
         objectName: "chapterList"
         anchors.fill: parent
-        visible: !watch.state.loading
+        visible: !watch.state.loading && !watch.state.failed
         opacity: d.seeking ? 0 : 1
         holder: watch.holder
         isEnd: watch.state.isEnd
         requesting: watch.state.rangesLoading
+        failed: watch.state.rangesFailed
         active: d.started
         rangeCard: screen.rangeCard
         onMoreWanted: watch.holder.requestNextRange()
+        onRetryWanted: watch.holder.retry()
 
         header: [
             ContinueReadingButton {
@@ -162,5 +165,15 @@ Item {
             onNextClicked: AppProviders.navigation.pushNamedAndRemoveAll(
                                "/chapter", screen.chapterNumber + 1)
         }
+    }
+
+    // The chapter or its introduction could not be read, or, while the list seeks its start
+    // verse, a range. Above the list, which takes the pointer even while it is hidden by seeking.
+    LoadFailedNotice {
+        id: chapterFailed
+        objectName: "chapterFailed"
+        anchors.centerIn: parent
+        visible: watch.state.failed || (d.seeking && watch.state.rangesFailed)
+        onRetryClicked: watch.holder.retry()
     }
 }

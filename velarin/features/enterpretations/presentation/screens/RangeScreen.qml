@@ -4,7 +4,8 @@ import Velarin
 
 // The range shown by the range page: the go-to-verse input, a button to the range's chapter, the
 // range's card and, once the chapter's ranges are known, arrows to its neighbours in the chapter.
-// The page scrolls it; while the range loads it shows only the loading dots, centred.
+// The page scrolls it; while the range loads it shows only the loading dots, centred, and when
+// the range cannot be read, a line that says so with a button that reads again.
 Item {
     id: screen
 
@@ -12,11 +13,12 @@ Item {
     // Empty until the range is there.
     readonly property var shownRange: watch.state.range
     readonly property bool loading: watch.state.loading
+    readonly property bool failed: watch.state.failed
 
     // Asks the page to show the range `id` instead (onRangeChanged).
     signal rangeChanged(int id)
 
-    implicitHeight: loading ? 0 : content.height + 2 * 20
+    implicitHeight: loading || failed ? 0 : content.height + 2 * 20
 
     RangeWatch {
         id: watch
@@ -38,12 +40,19 @@ Item {
         visible: screen.loading
     }
 
+    LoadFailedNotice {
+        objectName: "rangeFailed"
+        anchors.centerIn: parent
+        visible: screen.failed
+        onRetryClicked: watch.holder.retry()
+    }
+
     Column {
         id: content
         x: 20
         y: 20
         width: parent.width - 2 * 20
-        visible: !screen.loading
+        visible: !screen.loading && !screen.failed
 
         Item { width: 1; height: 20 }
         CustomSearchInput {

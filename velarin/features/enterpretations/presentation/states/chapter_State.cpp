@@ -13,13 +13,16 @@ ChapterState ChapterState::copyWith(const Changes &changes) const {
     copy.loading = changes.loading.value_or(loading);
     copy.rangesLoading = changes.rangesLoading.value_or(rangesLoading);
     copy.isEnd = changes.isEnd.value_or(isEnd);
+    copy.failed = changes.failed.value_or(failed);
+    copy.rangesFailed = changes.rangesFailed.value_or(rangesFailed);
     return copy;
 }
 
 bool ChapterState::operator==(const ChapterState &other) const {
     return chapter == other.chapter && chapterIntroduction == other.chapterIntroduction &&
            ranges == other.ranges && limit == other.limit && offset == other.offset &&
-           loading == other.loading && rangesLoading == other.rangesLoading && isEnd == other.isEnd;
+           loading == other.loading && rangesLoading == other.rangesLoading &&
+           isEnd == other.isEnd && failed == other.failed && rangesFailed == other.rangesFailed;
 }
 
 } // namespace velarin

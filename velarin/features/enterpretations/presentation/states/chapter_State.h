@@ -12,8 +12,8 @@
 namespace velarin {
 
 // What the chapter screen shows of one chapter: the chapter, its introduction and the ranges
-// fetched so far, one per request. Views read a chapter or introduction not there yet as an empty
-// one.
+// fetched so far, one per request, and whether the last read of either failed. Views read a
+// chapter or introduction not there yet as an empty one.
 class ChapterState {
     Q_GADGET
     QML_VALUE_TYPE(chapterState)
@@ -27,6 +27,8 @@ class ChapterState {
     Q_PROPERTY(bool loading MEMBER loading)
     Q_PROPERTY(bool rangesLoading MEMBER rangesLoading)
     Q_PROPERTY(bool isEnd MEMBER isEnd)
+    Q_PROPERTY(bool failed MEMBER failed)
+    Q_PROPERTY(bool rangesFailed MEMBER rangesFailed)
 public:
     struct Changes {
         std::optional<Chapter> chapter{};
@@ -36,6 +38,8 @@ public:
         std::optional<bool> loading{};
         std::optional<bool> rangesLoading{};
         std::optional<bool> isEnd{};
+        std::optional<bool> failed{};
+        std::optional<bool> rangesFailed{};
     };
 
     std::optional<Chapter> chapter;
@@ -46,6 +50,10 @@ public:
     bool loading = true;
     bool rangesLoading = false;
     bool isEnd = false;
+    // Reading the chapter or its introduction failed; loading is over.
+    bool failed = false;
+    // Reading the next range failed; asking again reads the same one.
+    bool rangesFailed = false;
 
     // Every field left out keeps its value; `limit` is always 1.
     ChapterState copyWith(const Changes &changes) const;

@@ -10,6 +10,8 @@ RangeState RangeState::copyWith(const Changes &changes) const {
         copy.chapterRanges = *changes.chapterRanges;
     if (changes.loading)
         copy.loading = *changes.loading;
+    if (changes.failed)
+        copy.failed = *changes.failed;
     return copy;
 }
 

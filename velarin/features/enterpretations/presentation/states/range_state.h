@@ -10,7 +10,8 @@
 namespace velarin {
 
 // What the range screen shows: the range with its chapter and translation, and the ranges of
-// its chapter to step through. Views read a range not there yet as an empty one.
+// its chapter to step through; whether reading the range failed. Views read a range not there yet
+// as an empty one.
 class RangeState {
     Q_GADGET
     QML_VALUE_TYPE(rangeState)
@@ -18,16 +19,20 @@ class RangeState {
     Q_PROPERTY(bool hasRange READ hasRange)
     Q_PROPERTY(bool hasChapterRanges READ hasChapterRanges)
     Q_PROPERTY(bool loading MEMBER loading)
+    Q_PROPERTY(bool failed MEMBER failed)
 public:
     struct Changes {
         std::optional<Range> range{};
         std::optional<QList<Range>> chapterRanges{};
         std::optional<bool> loading{};
+        std::optional<bool> failed{};
     };
 
     std::optional<Range> range;
     QList<Range> chapterRanges;
     bool loading = true;
+    // Reading the range failed; loading is over.
+    bool failed = false;
 
     RangeState copyWith(const Changes &changes) const;
     bool operator==(const RangeState &other) const = default;

@@ -4,9 +4,11 @@ import Velarin
 
 // A scrolling list of a holder's ranges as cards, 20 px in from every side: the `header` items,
 // one card per range that has arrived (each followed by 16 px), the loading dots while more may
-// come, then the `footer` items. Whenever the reader is within 600 px of the end it signals
-// `moreWanted`; a change of the list's or the view's height checks too, so a list too short to
-// scroll still reaches its end. Nothing is wanted once `isEnd` is true. A new reading size or
+// come (or, when the last request failed, a line that says so with a button that signals
+// `retryWanted`), then the `footer` items. Whenever the reader is within 600 px of the end it
+// signals `moreWanted`; a change of the list's or the view's height checks too, so a list too
+// short to scroll still reaches its end. Nothing is wanted once `isEnd` is true, nor after a
+// failure until the reader asks again. A new reading size or
 // width keeps the row at the top of the view in place; a new reading size reaches the cards in
 // view first.
 Flickable {
@@ -17,6 +19,8 @@ Flickable {
     // The holder's last request returned no range / a request is in flight.
     property bool isEnd: false
     property bool requesting: false
+    // The holder's last request failed.
+    property bool failed: false
     // False until the screen wants ranges.
     property bool active: true
     // The card of one range: gets the Range as its required property `range`.
@@ -29,6 +33,7 @@ Flickable {
     readonly property real margin: 20
 
     signal moreWanted()
+    signal retryWanted()
 
     // The cards made so far, top to bottom.
     function cardItems() {
@@ -68,7 +73,7 @@ Flickable {
     }
 
     function wantMoreIfNearTheEnd() {
-        if (!active || !holder || !visible || isEnd || requesting)
+        if (!active || !holder || !visible || isEnd || requesting || failed)
             return;
         // Measure the cards that have arrived, not the layout of the last frame.
         layOutNow();
@@ -95,7 +100,7 @@ Flickable {
         rows: function() {
             return Array.from(headerItems.children)
                     .concat(list.cardItems(),
-                            [moreLoading], Array.from(footerItems.children));
+                            [moreLoading, moreFailed], Array.from(footerItems.children));
         }
     }
 
@@ -144,7 +149,15 @@ Flickable {
             objectName: "moreLoading"
             anchors.horizontalCenter: parent.horizontalCenter
             size: 30
-            visible: !list.isEnd
+            visible: !list.isEnd && !list.failed
+        }
+
+        LoadFailedNotice {
+            id: moreFailed
+            objectName: "moreFailed"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: list.failed && !list.isEnd
+            onRetryClicked: list.retryWanted()
         }
 
         Column {

@@ -4,7 +4,8 @@ import Velarin
 
 // The Arabic verses of one range with the recitation button: the opening formula above the first
 // verse of most chapters, the verses as one right-to-left paragraph, the verse being recited on
-// yellow. The verses, the recitation and the chosen verse all live in one RangeVerses.
+// yellow. The verses, the recitation and the chosen verse all live in one RangeVerses. Verses
+// that cannot be read leave a line that says so, with a button that reads them again.
 Column {
     id: panel
 
@@ -45,6 +46,13 @@ Column {
             y: padding
             width: box.width - 2 * padding
 
+            LoadFailedNotice {
+                objectName: "versesFailed"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: paragraph.failed
+                onRetryClicked: paragraph.retry()
+            }
+
             Text {
                 objectName: "openingFormula"
                 width: parent.width
@@ -66,6 +74,7 @@ Column {
             Text {
                 id: paragraphText
                 objectName: "paragraph"
+                visible: !paragraph.failed
                 width: parent.width
                 // Qt leaves part of the last fixed-height line out of a rich text's implicit height.
                 height: contentHeight

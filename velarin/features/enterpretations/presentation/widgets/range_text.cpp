@@ -2,6 +2,7 @@
 
 #include "app_config.h"
 #include "core/utils/helpers.h"
+#include "core/utils/sanitized_html.h"
 #include "features/enterpretations/data/models/range_translation.h"
 #include "search_marks.h"
 
@@ -64,7 +65,8 @@ QVariantList RangeText::sections(const QVariant &translation) {
 
 QString RangeText::sectionHtml(const QString &storedContent, const QStringList &searchTerms,
                                const QColor &markColor) {
-    const QString html = escapesToLineBreaks(storedContent);
+    // A downloaded text may hold any markup: only what a reading text needs is shown.
+    const QString html = sanitizedHtml(escapesToLineBreaks(storedContent));
     // Qt ignores CSS text-align: the view justifies the text itself.
     return QStringLiteral("<div>") +
            (searchTerms.isEmpty() ? html : SearchMarks::markHtml(html, searchTerms, markColor)) +

@@ -28,8 +28,9 @@ public:
     // no section. `translation` is a RangeTranslation or an object with the same texts, null or
     // missing when absent.
     Q_INVOKABLE static QVariantList sections(const QVariant &translation);
-    // The stored content with its backslash escapes as line breaks, in one block; the text that
-    // any of `searchTerms` (the forms of a search query) matches is marked on `markColor`.
+    // The stored content with its backslash escapes as line breaks, reduced to the markup a
+    // reading text may show (sanitizedHtml), in one block; the text that any of `searchTerms` (the
+    // forms of a search query) matches is marked on `markColor`.
     Q_INVOKABLE static QString sectionHtml(const QString &storedContent,
                                            const QStringList &searchTerms = {},
                                            const QColor &markColor = Palette::light().searchMark);

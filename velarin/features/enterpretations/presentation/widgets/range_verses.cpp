@@ -106,7 +106,17 @@ void RangeVerses::toggle() {
         m_player.playRange(m_rangeId, m_verses);
 }
 
+void RangeVerses::retry() {
+    if (m_versesHolder)
+        m_versesHolder->retry();
+}
+
 void RangeVerses::takeVerses() {
+    const bool failed = m_versesHolder && m_versesHolder->state().failed;
+    if (failed != m_failed) {
+        m_failed = failed;
+        emit failedChanged();
+    }
     const QList<Verse> verses = m_versesHolder ? m_versesHolder->state().verses : QList<Verse>();
     if (verses == m_verses)
         return;

@@ -41,6 +41,8 @@ class RangeVerses : public QObject, public QQmlParserStatus {
     Q_PROPERTY(int highlightedVerse READ highlightedVerse NOTIFY highlightedVerseChanged)
     Q_PROPERTY(bool reciting READ reciting NOTIFY recitingChanged)
     Q_PROPERTY(QList<int> verseNumbers READ verseNumbers NOTIFY versesChanged)
+    // Reading the verses failed; `retry` reads them again.
+    Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
     Q_PROPERTY(QString html READ html NOTIFY htmlChanged)
     Q_PROPERTY(QString text READ text NOTIFY versesChanged)
     Q_PROPERTY(bool showsOpeningFormula READ showsOpeningFormula NOTIFY versesChanged)
@@ -80,6 +82,9 @@ public:
     // Lines are twice the verse size apart.
     int lineHeight() const { return 2 * pixelSize(); }
 
+    bool failed() const { return m_failed; }
+    Q_INVOKABLE void retry();
+
     // Pauses the range while it is being recited, else plays it (restarting its current verse,
     // or switching the player over to it) with the verses read here. Not awaited.
     Q_INVOKABLE void toggle();
@@ -97,6 +102,7 @@ signals:
     void highlightedVerseChanged();
     void recitingChanged();
     void versesChanged();
+    void failedChanged();
     void htmlChanged();
     void pixelSizeChanged();
 
@@ -122,6 +128,7 @@ private:
     QString m_html;
     QString m_text;
     bool m_showsOpeningFormula = false;
+    bool m_failed = false;
     bool m_complete = true;
 };
 

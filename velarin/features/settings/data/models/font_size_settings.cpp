@@ -1,5 +1,8 @@
 #include "font_size_settings.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace velarin {
 
 const QList<FontSizeSettings> &FontSizeSettings::choices() {
@@ -17,6 +20,13 @@ int FontSizeSettings::getIndexFromMultiplier(double multiplier) {
         if (all[i].multiplier == multiplier)
             return int(i);
     return -1;
+}
+
+double FontSizeSettings::withinChoices(double multiplier) {
+    if (std::isnan(multiplier))
+        return defaultMultiplier;
+    const auto &all = choices();
+    return std::clamp(multiplier, all.first().multiplier, all.last().multiplier);
 }
 
 } // namespace velarin

@@ -14,6 +14,8 @@ struct FontSizeSettings {
     static const QList<FontSizeSettings> &choices();
     // The position of the choice whose multiplier is exactly `multiplier`, or -1.
     static int getIndexFromMultiplier(double multiplier);
+    // `multiplier` kept between the smallest and the largest choice; the default for NaN.
+    static double withinChoices(double multiplier);
 };
 
 } // namespace velarin

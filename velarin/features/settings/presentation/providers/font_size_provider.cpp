@@ -30,7 +30,7 @@ void FontSizeNotifier::loadFontSize() {
         bool ok = false;
         const double multiplier = stored ? stored->toDouble(&ok) : 0.0;
         if (ok)
-            m_multiplier = multiplier;
+            m_multiplier = FontSizeSettings::withinChoices(multiplier);
     } catch (const StorageTypeError &) {
         // A stored entry that is not a text keeps the default size.
     }

@@ -118,15 +118,19 @@ TestCase {
         compare(navigator().currentItem.child.query, "真".repeat(200));
     }
 
+    // Vowel marks and tatweel alone search nothing: searched, they would find every range.
     function test_anEmptyFieldAsksForAText_data() {
         return [
-            { tag: "Enter", how: "Enter" },
-            { tag: "search button", how: "button" },
+            { tag: "Enter", how: "Enter", text: "" },
+            { tag: "search button", how: "button", text: "" },
+            { tag: "vowel marks, by Enter", how: "Enter", text: "\u064E\u0651\u064B" },
+            { tag: "tatweel, by the search button", how: "button", text: "\u0640\u0640" },
         ];
     }
     function test_anEmptyFieldAsksForAText(data) {
         const bar = firstBar();
         openField(bar);
+        field(bar).insert(0, data.text);
         submit(bar, data.how);
         compare(toasts.message, AppProviders.localization.text("enter_search_text"));
         verify(toasts.showing);

@@ -1,4 +1,7 @@
+#include "core/async/worker_thread.h"
 #include "features/enterpretations/data/bookmarks/bookmark_store.h"
+#include "support/lock_holding_process.h"
+#include "support/thread_writes.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,12 +10,14 @@
 #include <QtTest>
 
 using namespace velarin;
+using namespace velarin::testing;
 
 class TestBookmarkStore : public QObject {
     Q_OBJECT
 
 private:
     QTemporaryDir m_folder;
+    WorkerThread m_fileWorker{QStringLiteral("TestStoreFiles")};
 
     QString filePath() const { return m_folder.filePath(QStringLiteral("bookmarks.json")); }
 
@@ -36,12 +41,12 @@ private:
 private slots:
     void init() {
         QDir folder(m_folder.path());
-        for (const QString &name : folder.entryList(QDir::Files))
-            folder.remove(name);
+        QVERIFY(folder.removeRecursively());
+        QVERIFY(folder.mkpath(m_folder.path()));
     }
 
     void bookmarksOutliveTheStoreNewestFirst() {
-        BookmarkStore store(filePath());
+        BookmarkStore store(filePath(), m_fileWorker);
         store.load();
         QVERIFY(store.bookmarks().isEmpty());
         QVERIFY(!QFile::exists(filePath()));
@@ -52,8 +57,9 @@ private slots:
         store.add(2, 21, 29, at(4)); // again: moves to the front
         store.remove(36, 1);
         store.remove(7, 7); // never added
+        store.flush();
 
-        BookmarkStore reopened(filePath());
+        BookmarkStore reopened(filePath(), m_fileWorker);
         reopened.load();
         const QList<Bookmark> expected{{2, 21, 29, at(4)}, {1, 1, 7, at(3)}};
         QCOMPARE(reopened.bookmarks(), expected);
@@ -84,7 +90,7 @@ private slots:
         QFETCH(int, entriesKept);
         writeFile(content);
 
-        BookmarkStore store(filePath());
+        BookmarkStore store(filePath(), m_fileWorker);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("bookmarks file was set aside"));
         store.load();
 
@@ -95,7 +101,8 @@ private slots:
 
         // What could be read is saved again; new bookmarks go into a fresh file.
         store.add(1, 1, 7, at(5));
-        BookmarkStore reopened(filePath());
+        store.flush();
+        BookmarkStore reopened(filePath(), m_fileWorker);
         reopened.load();
         QCOMPARE(reopened.bookmarks().size(), entriesKept + 1);
         QCOMPARE(filesSetAside().size(), 1);
@@ -103,26 +110,91 @@ private slots:
 
     void anEmptyFileHoldsNoBookmarks() {
         writeFile("  \n");
-        BookmarkStore store(filePath());
+        BookmarkStore store(filePath(), m_fileWorker);
         store.load();
         QVERIFY(store.bookmarks().isEmpty());
         QVERIFY(filesSetAside().isEmpty());
     }
 
+    void aFileThatCannotBeWrittenKeepsTheBookmarksInMemory_data() {
+        QTest::addColumn<bool>("folderIsAFile");
+        QTest::newRow("its folder is a file") << true;
+        QTest::newRow("a folder where the file goes") << false;
+    }
     void aFileThatCannotBeWrittenKeepsTheBookmarksInMemory() {
-        const QString blocker = m_folder.filePath(QStringLiteral("not-a-folder"));
-        QFile file(blocker);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
-        BookmarkStore store(blocker + QStringLiteral("/bookmarks.json"));
+        QFETCH(bool, folderIsAFile);
+        QString path = filePath();
+        if (folderIsAFile) {
+            const QString blocker = m_folder.filePath(QStringLiteral("not-a-folder"));
+            QFile file(blocker);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            path = blocker + QStringLiteral("/bookmarks.json");
+        }
+        BookmarkStore store(path, m_fileWorker);
         store.load();
+        if (!folderIsAFile)
+            QVERIFY(QDir().mkpath(path)); // after the start, as a disk that fills would
         QSignalSpy failures(&store, &BookmarkStore::saveFailed);
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot write the bookmarks file"));
         store.add(2, 21, 29, at(1));
+        store.flush();
 
         QCOMPARE(failures.size(), 1);
         QVERIFY(store.contains(2, 21));
+    }
+
+    // Another running copy of the application holds the file: this copy reads it and keeps its
+    // changes in memory, but never writes the file nor sets a damaged one aside.
+    void aSecondRunningCopyNeverTouchesTheFile_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("entriesRead");
+        QTest::newRow("a good file")
+            << QByteArray(
+                   R"({"bookmarks": [{"chapter":2,"verse":21,"added":"2026-12-01T08:30:00Z"}]})")
+            << 1;
+        QTest::newRow("a damaged file") << QByteArray("{\"bookmarks\": [") << 0;
+    }
+    void aSecondRunningCopyNeverTouchesTheFile() {
+        QFETCH(QByteArray, content);
+        QFETCH(int, entriesRead);
+        writeFile(content);
+        LockHoldingProcess otherCopy(filePath() + QStringLiteral(".lock"));
+        QVERIFY(otherCopy.holds());
+
+        BookmarkStore store(filePath(), m_fileWorker);
+        store.load();
+        QCOMPARE(store.bookmarks().size(), entriesRead);
+        QSignalSpy failures(&store, &BookmarkStore::saveFailed);
+        store.add(1, 1, 7, at(2));
+        store.add(36, 1, 12, at(3));
+        store.flush();
+
+        QCOMPARE(failures.size(), 2);
+        QCOMPARE(store.bookmarks().size(), entriesRead + 2);
+        QCOMPARE(readAll(filePath()), content);
+        QVERIFY(filesSetAside().isEmpty());
+    }
+
+    // The file is written on the file worker, in the order of the changes: the thread that
+    // marks writes nothing, and the last list is the one kept.
+    void savesWriteNothingOnTheCallingThread() {
+        BookmarkStore store(filePath(), m_fileWorker);
+        store.load();
+        const qint64 before = bytesWrittenByThisThread();
+        QVERIFY(before >= 0);
+        constexpr int marks = 300;
+        for (int verse = 1; verse <= marks; ++verse)
+            store.add(2, verse, verse, at(1));
+        store.flush();
+
+        const qint64 written = bytesWrittenByThisThread() - before;
+        QVERIFY2(written < 64 * 1024, qPrintable(QString::number(written)));
+        BookmarkStore reopened(filePath(), m_fileWorker);
+        reopened.load();
+        QCOMPARE(reopened.bookmarks().size(), marks);
+        QCOMPARE(reopened.bookmarks().first().firstVerse, marks);
+        QCOMPARE(reopened.bookmarks().last().firstVerse, 1);
     }
 };
 

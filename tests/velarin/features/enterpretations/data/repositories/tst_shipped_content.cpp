@@ -1,5 +1,6 @@
 #include "core/services/database_service.h"
 #include "core/utils/helpers.h"
+#include "core/utils/sanitized_html.h"
 #include "features/enterpretations/data/repositories/content_statements.h"
 #include "features/enterpretations/data/repositories/range_repository_imp.h"
 #include "features/enterpretations/data/search/search_index.h"
@@ -11,6 +12,7 @@
 #include "support/temporary_app.h"
 
 #include <QTest>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 
@@ -169,6 +171,30 @@ private slots:
         const Range range = awaitTask(m_ranges.getSingle(id));
         QCOMPARE(range.chapterNumber, chapterNumber);
         QVERIFY(range.fromVerseNumber <= verseNumber && verseNumber <= range.toVerseNumber);
+    }
+
+    // The markup a range's texts are shown with is sanitised; no shipped text loses any of what
+    // it shows.
+    void sanitisingKeepsTheTextOfEveryRange() {
+        constexpr qint64 chapterCount = 114;
+        const auto shown = [](const QString &html) {
+            return QTextDocumentFragment::fromHtml(html).toPlainText();
+        };
+        int texts = 0;
+        for (qint64 chapter = 1; chapter <= chapterCount; ++chapter) {
+            for (const Range &range : awaitTask(m_ranges.get(chapter, 1000, 0))) {
+                const RangeTranslation translation = range.translation();
+                for (const std::optional<QString> &text :
+                     {translation.translation, translation.explanation, translation.meaning}) {
+                    if (!text)
+                        continue;
+                    ++texts;
+                    QVERIFY2(shown(sanitizedHtml(*text)) == shown(*text),
+                             qPrintable(QStringLiteral("range %1").arg(range.id)));
+                }
+            }
+        }
+        QCOMPARE(texts, 556);
     }
 
     void emptyQueryCountsEveryChineseRange() {

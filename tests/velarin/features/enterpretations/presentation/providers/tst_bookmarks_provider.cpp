@@ -1,9 +1,13 @@
+#include "core/services/context_service.h"
+#include "core/services/localization_service.h"
 #include "core/services/navigation_service.h"
 #include "features/enterpretations/presentation/providers/bookmarks_provider.h"
 #include "support/await_task.h"
+#include "support/log_capture.h"
 #include "support/recording_navigator.h"
 #include "support/temporary_app.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -67,6 +71,30 @@ private slots:
         QVERIFY(!fixture.bookmarks().isMarked(2, 21));
         fixture.bookmarks().remove(1, 1);
         QCOMPARE(fixture.bookmarks().rowCount(), 0);
+    }
+
+    // A disk that refuses the file: the marks stay for this run, and the reader is told once
+    // that they will not be kept.
+    void marksThatCannotBeSavedStayAndAreToldOnce() {
+        BookmarksFixture fixture;
+        fixture.bookmarks();
+        QVERIFY(QDir().mkpath(fixture.app.documentPath(QStringLiteral("bookmarks.json"))));
+        const auto &localization = fixture.app.container().read(localizationServiceProvider);
+        QSignalSpy toasts(&fixture.app.container().read(contextServiceProvider),
+                          &ContextService::toastRequested);
+        LogCapture log;
+
+        fixture.bookmarks().toggle(1, 1, 7);
+        fixture.bookmarks().toggle(2, 21, 29);
+        QTRY_COMPARE(log.lines().filter(QStringLiteral("Cannot write the bookmarks file")).size(),
+                     2);
+
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.first().first().toString(),
+                 localization.text(QStringLiteral("Settings_not_saved")));
+        QVERIFY(fixture.bookmarks().isMarked(1, 1));
+        QVERIFY(fixture.bookmarks().isMarked(2, 21));
+        QCOMPARE(fixture.bookmarks().rowCount(), 2);
     }
 
     void labels_data() {

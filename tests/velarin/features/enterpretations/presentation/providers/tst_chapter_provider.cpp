@@ -192,7 +192,8 @@ private slots:
         QCOMPARE(app.container().liveEntries(chapterProvider), 0u);
     }
 
-    void failedChapterReadStaysLoading_data() {
+    // A failed read ends the wait: the screen says so instead of showing the loading dots.
+    void failedChapterReadEndsAsFailed_data() {
         QTest::addColumn<Content>("content");
         QTest::addColumn<qint64>("chapterNumber");
         QTest::addColumn<int>("requestCount");
@@ -207,7 +208,7 @@ private slots:
             << Content::Refused << qint64(2) << 1
             << QStringLiteral("Unsupported content database version 7");
     }
-    void failedChapterReadStaysLoading() {
+    void failedChapterReadEndsAsFailed() {
         QFETCH(Content, content);
         QFETCH(qint64, chapterNumber);
         QFETCH(int, requestCount);
@@ -218,23 +219,63 @@ private slots:
 
         QTRY_COMPARE(app.chapters().finished, requestCount);
         QCOMPARE(app.chapters().requests.size(), requestCount);
-        QVERIFY(holder->state().loading);
+        QTRY_VERIFY(holder->state().failed);
+        QVERIFY(!holder->state().loading);
         QVERIFY(!holder->state().chapter);
         QVERIFY(!holder->state().chapterIntroduction);
     }
 
-    void failedRangeRequestBlocksLaterOnes() {
-        RecordedApp app(Content::Refused);
-        expectChapterFailure(2, QStringLiteral("Unsupported content database version 7"));
+    // Reading again after a failure reads the chapter and its introduction afresh.
+    void aRetryReadsTheChapterAgain() {
+        RecordedApp app(Content::Fixture);
+        app.chapters().failAnswersTo(QStringLiteral("getIntroduction"));
+        expectChapterFailure(1, QStringLiteral("getIntroduction 1 failed as the test asked"));
+        auto holder = app.container().watch(chapterProvider, qint64(1));
+        QTRY_VERIFY(holder->state().failed);
+
+        app.chapters().stopFailing();
+        holder->retry();
+        QVERIFY(holder->state().loading);
+        QVERIFY(!holder->state().failed);
+        QTRY_VERIFY(!holder->state().loading);
+        QVERIFY(!holder->state().failed);
+        QCOMPARE(holder->state().chapter->id, 1);
+        QCOMPARE(holder->state().chapterIntroduction->chapterNumber, 1);
+        QCOMPARE(app.chapters().requests, QStringList({"getSingle 1", "getIntroduction 1",
+                                                       "getSingle 1", "getIntroduction 1"}));
+        holder->retry(); // nothing failed: nothing is read
+        QCOMPARE(app.chapters().requests.size(), 4);
+    }
+
+    // A failed range request ends its wait; asking again reads the same range and then goes on.
+    // Requests still never overlap.
+    void failedRangeRequestEndsAndARetryGoesOn() {
+        RecordedApp app(Content::Fixture);
+        app.ranges().failAnswersTo(QStringLiteral("get"));
+        expectChapterFailure(2, QStringLiteral("Too many elements"));
         auto holder = app.container().watch(chapterProvider, qint64(2));
 
         QCOMPARE(failureOf(holder->loadNextRange()),
-                 QStringLiteral("Unsupported content database version 7"));
-        QVERIFY(holder->state().rangesLoading);
+                 QStringLiteral("get 2 1 0 failed as the test asked"));
+        QVERIFY(!holder->state().rangesLoading);
+        QVERIFY(holder->state().rangesFailed);
+        QCOMPARE(holder->state().offset, 0);
+
+        app.ranges().stopFailing();
+        app.ranges().hold();
+        holder->retry();
         holder->requestNextRange();
         awaitTask(holder->loadNextRange());
-        QCOMPARE(app.ranges().requests, QStringList{"get 2 1 0"});
-        QCOMPARE(holder->state().offset, 0);
+        QVERIFY(holder->state().rangesLoading);
+        QVERIFY(!holder->state().rangesFailed);
+        app.ranges().release();
+        QTRY_VERIFY(!holder->state().rangesLoading);
+        QCOMPARE(idsOf(holder->state().ranges), QList<qint64>{21});
+
+        awaitTask(holder->loadNextRange());
+        QCOMPARE(idsOf(holder->state().ranges), QList<qint64>({21, 22}));
+        QCOMPARE(holder->state().offset, 2);
+        QCOMPARE(app.ranges().requests, QStringList({"get 2 1 0", "get 2 1 0", "get 2 1 1"}));
     }
 };
 

@@ -100,7 +100,8 @@ private slots:
         QCOMPARE(idsOf(history.states().last().chapterRanges), QList<qint64>({21, 22, 23, 24}));
     }
 
-    void failedRangeReadStaysLoading_data() {
+    // A failed read ends the wait: the screen says so instead of showing the loading dots.
+    void failedRangeReadEndsAsFailed_data() {
         QTest::addColumn<Content>("content");
         QTest::addColumn<qint64>("rangeId");
         QTest::addColumn<QString>("failure");
@@ -109,7 +110,7 @@ private slots:
         QTest::newRow("database refused")
             << Content::Refused << qint64(21) << "Unsupported content database version 7";
     }
-    void failedRangeReadStaysLoading() {
+    void failedRangeReadEndsAsFailed() {
         QFETCH(Content, content);
         QFETCH(qint64, rangeId);
         QFETCH(QString, failure);
@@ -119,9 +120,27 @@ private slots:
 
         QTRY_COMPARE(app.ranges().finished, 1);
         QCOMPARE(app.ranges().requests, QStringList{QStringLiteral("getSingle %1").arg(rangeId)});
-        QVERIFY(holder->state().loading);
+        QTRY_VERIFY(holder->state().failed);
+        QVERIFY(!holder->state().loading);
         QVERIFY(!holder->state().range);
         QVERIFY(!holder->hasPrevRange() && !holder->hasNextRange());
+    }
+
+    void aRetryReadsTheRangeAgain() {
+        RecordedApp app(Content::Fixture);
+        app.ranges().failAnswersTo(QStringLiteral("getSingle"));
+        expectRangeFailure(22, QStringLiteral("getSingle 22 failed as the test asked"));
+        auto holder = app.container().watch(rangeProvider, qint64(22));
+        QTRY_VERIFY(holder->state().failed);
+
+        app.ranges().stopFailing();
+        holder->retry();
+        QVERIFY(holder->state().loading);
+        QVERIFY(!holder->state().failed);
+        QTRY_VERIFY(holder->hasNextRange());
+        QCOMPARE(holder->state().range->id, 22);
+        QCOMPARE(app.ranges().requests,
+                 QStringList({"getSingle 22", "getSingle 22", "getChapterRanges 2"}));
     }
 
     void failedChapterRangesLeaveTheRangeWithoutNeighbours() {

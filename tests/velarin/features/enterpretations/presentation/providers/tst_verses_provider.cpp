@@ -58,13 +58,28 @@ private slots:
         QCOMPARE(app.verses().requests, QStringList({"get 21", "get 21"}));
     }
 
-    void failedReadLeavesNoVerses() {
+    void failedReadLeavesNoVersesAndEndsAsFailed() {
         RecordedApp app(Content::Refused);
         QTest::ignoreMessage(QtDebugMsg, logLineWith({"verses", "range 21",
                                                       "Unsupported content database version 7"}));
         auto holder = app.container().watch(versesProvider, qint64(21));
         QTRY_COMPARE(app.verses().finished, 1);
         QVERIFY(holder->state().verses.isEmpty());
+        QTRY_VERIFY(holder->state().failed);
+    }
+
+    void aRetryReadsTheVersesAgain() {
+        RecordedApp app(Content::Fixture);
+        app.verses().failAnswersTo(QStringLiteral("get"));
+        QTest::ignoreMessage(QtDebugMsg, logLineWith({"verses", "range 21", "failed"}));
+        auto holder = app.container().watch(versesProvider, qint64(21));
+        QTRY_VERIFY(holder->state().failed);
+
+        app.verses().stopFailing();
+        holder->retry();
+        QVERIFY(!holder->state().failed);
+        QTRY_COMPARE(holder->state().verses.size(), 3);
+        QCOMPARE(app.verses().requests, QStringList({"get 21", "get 21"}));
     }
 };
 

@@ -130,6 +130,31 @@ private slots:
         QCOMPARE(started(app).multiplier(), 1.0);
     }
 
+    // A number that parses is kept within the settings slider's sizes; one that is no size at
+    // all keeps the default.
+    void storedSizeIsKeptWithinTheSlider_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("a million") << "1e6" << 1.4;
+        QTest::newRow("just above the largest") << "1.41" << 1.4;
+        QTest::newRow("infinity") << "inf" << 1.4;
+        QTest::newRow("minus infinity") << "-inf" << 0.7;
+        QTest::newRow("not a number") << "nan" << 1.0;
+        QTest::newRow("zero") << "0" << 0.7;
+        QTest::newRow("negative") << "-1.2" << 0.7;
+        QTest::newRow("just below the smallest") << "0.69" << 0.7;
+        QTest::newRow("between two stops stays") << "1.1" << 1.1;
+        QTest::newRow("the largest stop") << "1.4" << 1.4;
+        QTest::newRow("the smallest stop") << "0.7" << 0.7;
+    }
+    void storedSizeIsKeptWithinTheSlider() {
+        QFETCH(QString, stored);
+        QFETCH(double, expected);
+        TemporaryApp app;
+        storeRaw(app, stored);
+        QCOMPARE(started(app).multiplier(), expected);
+    }
+
     void storedTextIsTheShortestDecimalWithAPoint_data() {
         QTest::addColumn<double>("multiplier");
         QTest::addColumn<QString>("text");

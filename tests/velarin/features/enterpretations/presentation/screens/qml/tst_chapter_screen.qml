@@ -45,6 +45,10 @@ TestCase {
         AppProviders.fontSize.chooseIndex(2);
     }
 
+    function cleanup() {
+        testApp.stopFailing();
+    }
+
     function rangeRequestsOf(chapterNumber) {
         return testApp.rangeRequests.filter(request => request.startsWith("get " + chapterNumber + " "));
     }
@@ -347,12 +351,79 @@ TestCase {
         compare(navigator().currentItem.child.rangeId, 35);
     }
 
-    function test_aChapterThatCannotBeReadKeepsItsLoadingIndicator() {
-        const screen = createTemporaryObject(chapterScreen, testCase, { chapterNumber: 115 });
-        tryCompare(testApp, "chapterRequests", ["getSingle 115"]);
-        wait(200);
-        verify(findChild(screen, "chapterLoading").visible);
+    // A read that fails says so in place of the loading dots, with a button, reached with Tab,
+    // that reads again.
+    function test_aChapterThatCannotBeReadSaysSoAndReadsAgain() {
+        testApp.failChapterAnswersTo("getIntroduction");
+        const screen = createTemporaryObject(chapterScreen, testCase, { chapterNumber: 2 });
+        const notice = findChild(screen, "chapterFailed");
+        tryVerify(() => notice.visible);
+        verify(!findChild(screen, "chapterLoading").visible);
         verify(!screen.list.visible);
+        compare(findChild(notice, "loadFailedText").text, "加载失败");
+        compare(notice.retryButton.Accessible.name, "重试");
+
+        testApp.stopFailing();
+        screen.forceActiveFocus();
+        keyClick(Qt.Key_Tab);
+        verify(notice.retryButton.activeFocus);
+        keyClick(Qt.Key_Space);
+        tryVerify(() => screen.list.visible);
+        verify(!notice.visible);
+        compare(testApp.chapterRequests,
+                ["getSingle 2", "getIntroduction 2", "getSingle 2", "getIntroduction 2"]);
+    }
+
+    function test_aChapterThatDoesNotExistSaysSoAgainAfterARetry() {
+        const screen = createTemporaryObject(chapterScreen, testCase, { chapterNumber: 115 });
+        const notice = findChild(screen, "chapterFailed");
+        tryVerify(() => notice.visible);
+        mouseClick(notice.retryButton);
+        tryCompare(testApp, "chapterRequests", ["getSingle 115", "getSingle 115"]);
+        tryVerify(() => notice.visible);
+        verify(!findChild(screen, "chapterLoading").visible);
+    }
+
+    // A range that cannot be read says so at the end of the list and is not asked for again
+    // unbidden; the button reads it again, and the ranges after it follow as the reader scrolls.
+    function test_aRangeThatCannotBeReadSaysSoAndTheNextOnesFollowARetry() {
+        testApp.failRangeAnswersTo("get");
+        const screen = createTemporaryObject(chapterScreen, testCase,
+                                             { chapterNumber: 2, rangeCard: tallCard });
+        const notice = findChild(screen, "moreFailed");
+        tryVerify(() => notice.visible);
+        verify(!findChild(screen, "moreLoading").visible);
+        screen.list.contentY = Math.max(0, screen.list.contentHeight - screen.list.height);
+        wait(200);
+        compare(rangeRequestsOf(2), ["get 2 1 0"]);
+
+        testApp.stopFailing();
+        mouseClick(notice.retryButton);
+        tryCompare(screen.list.cards.children, "length", 2);
+        verify(!notice.visible);
+        compare(rangeRequestsOf(2), ["get 2 1 0", "get 2 1 0"]);
+        tryVerify(() => {
+            screen.list.contentY = Math.max(0, screen.list.contentHeight - screen.list.height);
+            return screen.list.cards.children.length === 3;
+        });
+        compare(rangeRequestsOf(2), ["get 2 1 0", "get 2 1 0", "get 2 1 1"]);
+    }
+
+    // Opened at a verse, the chapter reads ranges until the verse's: a failure on the way says
+    // so in the middle, and the button goes on seeking.
+    function test_aRangeThatCannotBeReadWhileSeekingAVerseSaysSo() {
+        testApp.failRangeAnswersTo("get");
+        const screen = createTemporaryObject(chapterScreen, testCase,
+                                             { chapterNumber: 2, startVerse: 30 });
+        const notice = findChild(screen, "chapterFailed");
+        tryVerify(() => notice.visible);
+        verify(!findChild(screen, "chapterLoading").visible);
+
+        testApp.stopFailing();
+        mouseClick(notice.retryButton);
+        tryCompare(screen.list, "opacity", 1, 10000);
+        verify(!notice.visible);
+        compare(screen.list.cardAtTop().range.fromVerseNumber, 30);
     }
 
     function openChapterAt(chapterNumber, verse) {

@@ -34,6 +34,7 @@ TestCase {
 
     function cleanup() {
         testApp.releaseRangeAnswers();
+        testApp.stopFailing();
     }
 
     function navigator() {
@@ -207,12 +208,31 @@ TestCase {
         compare(navigator().currentItem.child.rangeId, 2);
     }
 
-    function test_aRangeThatCannotBeReadKeepsItsLoadingIndicator() {
-        const page = createTemporaryObject(rangePage, testCase, { rangeId: 999999 });
-        tryCompare(testApp, "rangeRequests", ["getSingle 999999"]);
-        wait(200);
-        verify(findChild(page, "rangeLoading").visible);
+    // A read that fails says so in place of the loading dots, with a button that reads again.
+    function test_aRangeThatCannotBeReadSaysSoAndReadsAgain() {
+        testApp.failRangeAnswersTo("getSingle");
+        const page = createTemporaryObject(rangePage, testCase, { rangeId: 2 });
+        const notice = findChild(page, "rangeFailed");
+        tryVerify(() => notice.visible);
+        verify(!findChild(page, "rangeLoading").visible);
         verify(!findChild(page, "rangeCard").visible);
         verify(!arrowsOf(page).visible);
+
+        testApp.stopFailing();
+        mouseClick(notice.retryButton);
+        tryVerify(() => findChild(page, "rangeCard").visible);
+        tryCompare(arrowsOf(page), "visible", true);
+        verify(!notice.visible);
+        compare(testApp.rangeRequests, ["getSingle 2", "getSingle 2", "getChapterRanges 2"]);
+    }
+
+    function test_aRangeThatDoesNotExistSaysSoAgainAfterARetry() {
+        const page = createTemporaryObject(rangePage, testCase, { rangeId: 999999 });
+        const notice = findChild(page, "rangeFailed");
+        tryVerify(() => notice.visible);
+        mouseClick(notice.retryButton);
+        tryCompare(testApp, "rangeRequests", ["getSingle 999999", "getSingle 999999"]);
+        tryVerify(() => notice.visible);
+        verify(!findChild(page, "rangeLoading").visible);
     }
 }

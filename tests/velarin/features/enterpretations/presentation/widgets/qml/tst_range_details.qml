@@ -97,6 +97,27 @@ TestCase {
         fuzzyCompare(content.contentHeight, data.lines * content.lineHeight, 0.1);
     }
 
+    // A downloaded text may hold any markup: an image it names is never shown, so never takes
+    // its room (the image is a local one, so that a shown one would surely be drawn), and a link
+    // leads nowhere.
+    readonly property string image: "qrc:/assets/images/norvath.png"
+
+    function test_aSectionShowsNoImageAndNoLink_data() {
+        return [
+            { tag: "an image", content: 'a<img src="' + image + '" width="300" height="300">b' },
+            { tag: "an image in a link",
+              content: '<a href="http://127.0.0.1:9/"><img src="' + image + '"></a>b' },
+        ];
+    }
+
+    function test_aSectionShowsNoImageAndNoLink(data) {
+        const section = createTemporaryObject(sectionComponent, testCase, { content: data.content });
+        const content = findChild(section, "content");
+        verify(content.implicitWidth < 100, "no room taken: " + content.implicitWidth);
+        for (let x = 0; x < content.width; x += 10)
+            compare(content.linkAt(x, content.lineHeight / 2), "");
+    }
+
     function test_subjectOpensTheRange() {
         const range = storedRange(2);
         const card = createTemporaryObject(cardComponent, testCase, { range: range });

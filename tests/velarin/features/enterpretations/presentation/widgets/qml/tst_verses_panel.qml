@@ -56,6 +56,21 @@ TestCase {
         return testApp.playerCalls.slice(before);
     }
 
+    // Verses that cannot be read say so in the panel, with a button that reads them again.
+    function test_versesThatCannotBeReadSaySoAndAreReadAgain() {
+        testApp.failVerseAnswersTo("get");
+        const panel = createTemporaryObject(panelComponent, testCase, { rangeId: 40 });
+        const notice = findChild(panel, "versesFailed");
+        tryVerify(() => notice.visible);
+        verify(!paragraphOf(panel).visible);
+
+        testApp.stopFailing();
+        mouseClick(notice.retryButton);
+        tryVerify(() => paragraphOf(panel).text.indexOf("</span>") >= 0);
+        verify(!notice.visible);
+        verify(paragraphOf(panel).visible);
+    }
+
     function test_openingFormula_data() {
         return [
             { tag: "first range of chapter 2", rangeId: 2, shown: true },
