@@ -1,5 +1,6 @@
 #include "app_providers.h"
 #include "core/platform/mpris_service.h"
+#include "core/platform/single_instance.h"
 #include "core/platform/window_manager.h"
 #include "core/providers/provider_container.h"
 #include "features/enterpretations/presentation/providers/audio_player_provider.h"
@@ -8,6 +9,7 @@
 #include "themes/app_fonts.h"
 
 #include <QCoro/QCoroTask>
+#include <QDBusConnection>
 #include <QDebug>
 #include <QFont>
 #include <QGuiApplication>
@@ -25,6 +27,12 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setOrganizationName(QStringLiteral("Norvath"));
     QGuiApplication::setApplicationName(QStringLiteral("velarin"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.norvath.velarin"));
+    // A later start hands over to the running copy before it makes a window or reads a file.
+    SingleInstance singleInstance(QDBusConnection::sessionBus(),
+                                  SingleInstance::socketPathForUser());
+    if (const SingleInstance::Start start = singleInstance.claim();
+        start != SingleInstance::Start::First)
+        return start == SingleInstance::Start::HandedOver ? 0 : 1;
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/images/velarin.svg")));
     QQuickStyle::setStyle(QStringLiteral("Material"));
     if (const QStringList missing = registerApplicationFonts(); !missing.isEmpty())
@@ -44,6 +52,8 @@ int main(int argc, char *argv[]) {
         return 1;
 
     WindowManager windowManager(*window);
+    QObject::connect(&singleInstance, &SingleInstance::activationRequested, window,
+                     [&windowManager] { windowManager.bringToFront(); });
     QCoro::connect(windowManager.prepareAndShow(), &app, [] {});
 
     Loader loader(container);

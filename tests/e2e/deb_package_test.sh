@@ -36,13 +36,15 @@ done
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for file in ./usr/bin/velarin ./usr/share/applications/$id.desktop \
     ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/$id.svg \
-    ./usr/share/icons/hicolor/256x256/apps/$id.png; do
+    ./usr/share/icons/hicolor/256x256/apps/$id.png ./usr/share/dbus-1/services/$id.service; do
     grep -qx "$file" <<<"$contents" || fail "the package lacks $file"
 done
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 app=$root/usr/bin/velarin
+grep -qx "Exec=/usr/bin/velarin" "$root/usr/share/dbus-1/services/$id.service" ||
+    fail "the session bus would not start /usr/bin/velarin"
 search_paths=$(readelf -d "$app" | grep -E 'R(UN)?PATH' || true)
 if grep -qF -e "$build" -e "$(dirname "$bundled_database")" <<<"$search_paths"; then
     fail "the packaged executable searches the build tree for libraries: $search_paths"

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Installs the build into a fresh prefix and checks that a desktop finds the reader there: the
 # executable with the library it loads, the launcher entry and software-centre description (both
-# accepted by their validators) and the icon at every size, all under the application id.
+# accepted by their validators), the icon at every size and the session bus's service file that
+# starts the executable by the application id, all under that id.
 set -euo pipefail
 
 build=$1
@@ -17,6 +18,7 @@ expected=(
     bin/velarin
     share/applications/$id.desktop
     share/metainfo/$id.metainfo.xml
+    share/dbus-1/services/$id.service
     share/icons/hicolor/scalable/apps/$id.svg
 )
 for size in 48 64 128 256; do expected+=("share/icons/hicolor/${size}x$size/apps/$id.png"); done
@@ -41,6 +43,13 @@ output=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$output" ] ||
     fail "desktop-file-validate: $output"
 grep -qx "Icon=$id" "$desktop" || fail "the launcher entry does not name the icon $id"
 grep -qx "Exec=velarin" "$desktop" || fail "the launcher entry does not start velarin"
+grep -qx "DBusActivatable=true" "$desktop" || fail "the launcher entry is not D-Bus activatable"
+
+# The bus starts the executable of this prefix, under the name the launcher entry is called by.
+service=$prefix/share/dbus-1/services/$id.service
+grep -qx "Name=$id" "$service" || fail "the service file does not own $id"
+grep -qx "Exec=$prefix/bin/velarin" "$service" ||
+    fail "the service file does not start $prefix/bin/velarin: $(grep Exec= "$service")"
 
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli rejects $metainfo"

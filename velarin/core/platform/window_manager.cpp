@@ -39,6 +39,14 @@ void WindowManager::applyStartupGeometry() {
     m_window.setFlag(Qt::Tool, false); // shown in the task bar
 }
 
+void WindowManager::bringToFront() {
+    m_window.setWindowStates(m_window.windowStates() & ~Qt::WindowMinimized);
+    // Not show(): on the desktop it is showNormal(), which would leave maximised and full screen.
+    m_window.setVisible(true);
+    m_window.raise();
+    m_window.requestActivate();
+}
+
 QScreen *WindowManager::screenUnderPointer() {
     if (QScreen *screen = QGuiApplication::screenAt(QCursor::pos()))
         return screen;

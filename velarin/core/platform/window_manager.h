@@ -23,6 +23,9 @@ public:
     // Leaves full screen, maximised and minimised states, in that order.
     void restoreNormalState();
     void applyStartupGeometry();
+    // Shows the window in front and focused, out of the task bar if minimised; a maximised or
+    // full-screen window stays so.
+    void bringToFront();
 
     // The screen whose area holds the pointer, the primary screen when none does.
     static QScreen *screenUnderPointer();

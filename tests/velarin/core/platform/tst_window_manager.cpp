@@ -41,6 +41,41 @@ private slots:
                  qPrintable(QStringLiteral("off by %1,%2").arg(offset.x()).arg(offset.y())));
     }
 
+    // Asked for by a later start of the application, whatever the reader left the window as.
+    void bringingToFrontUndoesOnlyMinimising_data() {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<Qt::WindowStates>("before");
+        QTest::addColumn<Qt::WindowStates>("after");
+        const Qt::WindowStates normal(Qt::WindowNoState);
+        QTest::newRow("normal") << true << normal << normal;
+        QTest::newRow("hidden") << false << normal << normal;
+        QTest::newRow("minimised") << true << Qt::WindowStates(Qt::WindowMinimized) << normal;
+        QTest::newRow("maximised") << true << Qt::WindowStates(Qt::WindowMaximized)
+                                   << Qt::WindowStates(Qt::WindowMaximized);
+        QTest::newRow("minimised from maximised")
+            << true << (Qt::WindowMinimized | Qt::WindowMaximized)
+            << Qt::WindowStates(Qt::WindowMaximized);
+        QTest::newRow("full screen") << true << Qt::WindowStates(Qt::WindowFullScreen)
+                                     << Qt::WindowStates(Qt::WindowFullScreen);
+    }
+    void bringingToFrontUndoesOnlyMinimising() {
+        QFETCH(bool, shown);
+        QFETCH(Qt::WindowStates, before);
+        QFETCH(Qt::WindowStates, after);
+        QQuickWindow window;
+        QQuickWindow other;
+        other.show();
+        other.requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), &other);
+        window.setWindowStates(before);
+        window.setVisible(shown);
+
+        WindowManager(window).bringToFront();
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.windowStates(), after);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), &window);
+    }
+
     void centringKeepsTheSizeOnAnyScreen_data() {
         QTest::addColumn<QRect>("available");
         QTest::newRow("large screen") << QRect(0, 0, 1920, 1080);
