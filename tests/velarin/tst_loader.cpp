@@ -1,5 +1,6 @@
 #include "core/errors/app_errors.h"
 #include "core/platform/facebook_app_events_plugin.h"
+#include "core/services/dio_service.h"
 #include "core/services/localization_service.h"
 #include "core/services/storage_service.h"
 #include "loader.h"
@@ -100,6 +101,29 @@ private slots:
         loader.reportActivation();
         QTRY_VERIFY(log.contains("Facebook App Events initialized"));
         QCOMPARE(endpoint.requestCount("/v17.0/4242/activities"), 1);
+    }
+
+    // A backend that takes the update check and keeps it waiting, or answers it a few bytes at a
+    // time, holds the start-up for at most ten seconds.
+    void aSlowUpdateCheckHoldsTheStartForTenSecondsAtMost_data() {
+        QTest::addColumn<TestReply>("answer");
+        QTest::newRow("no answer")
+            << TestReply::json("{}").withFault(TestReply::Fault::StallBeforeHeaders);
+        QTest::newRow("an answer trickling") << TestReply::json("{" + QByteArray(4000, ' ') + "}")
+                                                    .withFault(TestReply::Fault::Trickle);
+    }
+    void aSlowUpdateCheckHoldsTheStartForTenSecondsAtMost() {
+        QFETCH(TestReply, answer);
+        TestHttpServer backend;
+        backend.serve("/api/offline/check-database-updates", answer);
+        TemporaryApp app;
+        app.container().overrideWith(dioServiceProvider,
+                                     std::make_unique<DioService>(backend.url("/api").toString()));
+        Loader loader(app.container(), 0ms);
+        bool finished = false;
+        QCoro::connect(loader.initialize(), this, [&] { finished = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(finished, 12000);
+        QCOMPARE(backend.requestCount("/api/offline/check-database-updates"), 1);
     }
 
     // The services start during the pause, so that the UI can be built behind the splash; the

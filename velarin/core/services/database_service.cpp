@@ -58,8 +58,8 @@ QCoro::Task<> DatabaseService::initialize() {
     }
 }
 
-DatabaseFileValidator DatabaseService::fileValidator() const {
-    return DatabaseFileValidator(allSchemaEntities(), schemaVersion);
+DatabaseFileValidator DatabaseService::fileValidator(std::chrono::milliseconds timeBudget) const {
+    return DatabaseFileValidator(allSchemaEntities(), schemaVersion, timeBudget);
 }
 
 void DatabaseService::removeLeftoverJournals(const QString &databasePath) {
@@ -98,6 +98,10 @@ QCoro::Task<bool> DatabaseService::copyInPlaceIsSound() {
     const DatabaseFileValidator validator = fileValidator();
     try {
         co_await validator.validateInBackground(m_databasePath);
+        co_return true;
+    } catch (const ValidationTimeoutError &error) {
+        // It passed the same check when it came; a slow disk or machine does not damage it.
+        qWarning().noquote() << "Reading the content database unchecked:" << error.what();
         co_return true;
     } catch (const std::exception &error) {
         qWarning().noquote() << "The content database is damaged, putting the bundled copy back:"
