@@ -1,6 +1,8 @@
 // The download and check of a content database update: time, throughput and memory growth
-// while a large body streams to disk from a loopback server, and the time to check the bundled
-// database before it could replace the one in use.
+// while a large body streams to disk from a loopback server, and the time the whole check of a
+// content database takes (SQLite's quick check, the schema, the stored types and the content
+// the screens rely on) on the bundled database, as before it could replace the one in use and
+// at every start on the copy in place.
 
 #include "core/providers/provider_container.h"
 #include "core/services/database_file_validator.h"
@@ -94,7 +96,10 @@ void benchmarkValidation(const QTemporaryDir &folder) {
         runs << timer.nsecsElapsed();
     }
     std::sort(runs.begin(), runs.end());
-    std::printf("validate_bundled_database_median: %.1f ms\n", double(runs.at(3)) / 1e6);
+    std::printf("content_check_ms: %.1f ms\n", double(runs.at(3)) / 1e6);
+    std::printf("content_check_slowest_ms: %.1f ms\n", double(runs.last()) / 1e6);
+    std::printf("content_check_budget_ms: %lld ms\n",
+                static_cast<long long>(DatabaseFileValidator::defaultTimeBudget.count()));
 }
 
 } // namespace

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Velarin
 
 // What the window shows while start-up runs: the product's name and, while a newer content
-// database downloads, how far it has come.
+// database downloads, how far it has come and a button that skips it.
 Rectangle {
     id: splash
 
@@ -39,6 +39,38 @@ Rectangle {
             visible: splash.progress.active
             indeterminate: splash.progress.total <= 0
             value: splash.progress.fraction
+        }
+
+        FocusableButton {
+            id: skipButton
+            objectName: "skipDownloadButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 32
+            leftPadding: 20
+            rightPadding: 20
+            visible: splash.progress.active
+            // Looked up when a download starts: the splash shows from the first frame, before
+            // the texts are loaded.
+            text: splash.progress.active ? AppProviders.localization.text("Skip_update") : ""
+            Accessible.name: splash.progress.active
+                             ? AppProviders.localization.text("Skip_update_name") : ""
+            onClicked: AppProviders.skipContentDownload()
+
+            background: Rectangle {
+                radius: 4
+                color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b,
+                               skipButton.down ? 0.3 : skipButton.hovered ? 0.15 : 0)
+                border.width: skipButton.visualFocus ? 2 : 1
+                border.color: Theme.accent
+            }
+
+            contentItem: Text {
+                text: skipButton.text
+                color: Theme.textColor
+                font.pixelSize: Theme.bodyMedium.pixelSize
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
         }
     }
 }

@@ -31,6 +31,10 @@ void AppProviders::onDownloadProgress(qint64 received, qint64 total) {
     emit downloadProgressChanged();
 }
 
+void AppProviders::skipContentDownload() {
+    m_container.read(databaseUpdaterProvider).skipDownload();
+}
+
 void AppProviders::setContainer(ProviderContainer *container) {
     if (container == theContainer)
         return;

@@ -69,6 +69,8 @@ public:
     ContextService *context() const;
     static QString productName() { return QStringLiteral("Velarin"); }
     DownloadProgress downloadProgress() const { return m_downloadProgress; }
+    // Stops the content download the splash shows and starts with the content in place.
+    Q_INVOKABLE void skipContentDownload();
 
 signals:
     void servicesReadyChanged();

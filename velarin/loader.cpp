@@ -1,5 +1,6 @@
 #include "loader.h"
 
+#include "core/async/detached_task.h"
 #include "core/providers/provider_container.h"
 #include "core/services/database_service.h"
 #include "core/services/facebook_analytics_service.h"
@@ -33,11 +34,15 @@ QCoro::Task<> Loader::initialize(std::function<void()> servicesReady) {
     // From here on the splash, and then every view, shows the reader's colours.
     m_container.read(themeModeProvider);
     co_await m_container.read(databaseServiceProvider).initialize();
-    co_await m_container.read(facebookAnalyticsServiceProvider).initialize();
     if (servicesReady)
         servicesReady();
     if (pause.isActive())
         co_await qCoro(pause).waitForTimeout();
+}
+
+void Loader::reportActivation() {
+    startDetached(m_container.read(facebookAnalyticsServiceProvider).initialize(),
+                  QStringLiteral("Reporting the activation"));
 }
 
 QCoro::Task<> startUiAfter(QCoro::Task<> startUp, std::function<void()> startUi) {

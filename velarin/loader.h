@@ -9,10 +9,10 @@ namespace velarin {
 
 class ProviderContainer;
 
-// The start-up sequence run before the UI: localization, settings, the content database and
-// analytics, strictly one after another, during a fixed pause that the UI waits out. Once the
-// services are ready the UI may be built behind the splash, so that it shows at once when the
-// pause ends.
+// The start-up sequence run before the UI: localization, settings and the content database,
+// strictly one after another, during a fixed pause that the UI waits out. Once the services are
+// ready the UI may be built behind the splash, so that it shows at once when the pause ends.
+// The activation event goes to analytics after that, and nothing waits for it.
 class Loader {
 public:
     static constexpr std::chrono::milliseconds startupPause{2500};
@@ -22,6 +22,9 @@ public:
 
     // `servicesReady` is called when the services have started, before the pause may be over.
     QCoro::Task<> initialize(std::function<void()> servicesReady = {});
+    // Sends the activation event in the background, once the UI has started; nothing waits
+    // for it.
+    void reportActivation();
 
 private:
     ProviderContainer &m_container;

@@ -60,8 +60,9 @@ int main(int argc, char *argv[]) {
     AppProviders *providers = AppProviders::create(&engine, &engine);
     const auto buildUi = [providers] { providers->setServicesReady(); };
     std::unique_ptr<RecitationMediaSession> mediaSession;
-    const auto startUi = [providers, &container, &mediaSession, window] {
+    const auto startUi = [providers, &container, &mediaSession, window, &loader] {
         providers->setStarted();
+        loader.reportActivation();
         mediaSession =
             std::make_unique<RecitationMediaSession>(container.read(audioPlayerProvider), window);
         startMediaControls(*mediaSession, mediaSession.get());

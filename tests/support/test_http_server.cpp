@@ -8,6 +8,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -69,6 +71,12 @@ struct TestHttpServer::Private {
         stallReleased.wait(lock, [this] { return released; });
     }
 
+    // Waits up to `duration` for the release; whether it came.
+    bool releasedWithin(std::chrono::milliseconds duration) {
+        std::unique_lock lock(stallMutex);
+        return stallReleased.wait_for(lock, duration, [this] { return released; });
+    }
+
     void releaseStalls() {
         {
             std::lock_guard lock(stallMutex);
@@ -100,6 +108,28 @@ struct TestHttpServer::Private {
             });
     }
 
+    void sendTrickling(const TestReply &reply, httplib::Response &response) {
+        const std::string body = reply.body.toStdString();
+        response.set_content_provider(
+            body.size(), reply.contentType.toStdString(),
+            [this, body](size_t offset, size_t length, httplib::DataSink &sink) {
+                using namespace std::chrono_literals;
+                if (releasedWithin(100ms))
+                    return false;
+                return sink.write(body.data() + offset, std::min<size_t>(length, 16));
+            });
+    }
+
+    void sendEndlessly(const TestReply &reply, httplib::Response &response) {
+        const std::string body =
+            reply.body.isEmpty() ? std::string(64 * 1024, 'x') : reply.body.toStdString();
+        response.set_chunked_content_provider(
+            reply.contentType.toStdString(), [this, body](size_t, httplib::DataSink &sink) {
+                using namespace std::chrono_literals;
+                return !releasedWithin(0ms) && sink.write(body.data(), body.size());
+            });
+    }
+
     static void sendFromDisk(const TestReply &reply, httplib::Response &response) {
         auto file = std::make_shared<QFile>(reply.streamedFile);
         if (!file->open(QIODevice::ReadOnly))
@@ -123,6 +153,10 @@ struct TestHttpServer::Private {
             response.set_header(name.toStdString(), value.toStdString());
         if (!reply.streamedFile.isEmpty())
             sendFromDisk(reply, response);
+        else if (reply.fault == TestReply::Fault::Trickle)
+            sendTrickling(reply, response);
+        else if (reply.fault == TestReply::Fault::Endless)
+            sendEndlessly(reply, response);
         else if (reply.fault == TestReply::Fault::CutMidBody ||
                  reply.fault == TestReply::Fault::StallMidBody)
             sendHalf(reply, response);

@@ -18,6 +18,9 @@ struct TestReply {
         CutMidBody,         // announces the whole length, sends half, closes the connection
         StallBeforeHeaders, // accepts the request and sends nothing until released
         StallMidBody,       // sends half of the body, then nothing until released
+        Trickle,            // announces the whole length, then sends 16 bytes every 100 ms
+        Endless,            // sends the body over and over, chunked, with no length, until the
+                            // client goes
     };
 
     int status = 200;

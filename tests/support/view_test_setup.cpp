@@ -5,6 +5,7 @@
 #include "core/async/detached_task.h"
 #include "core/platform/audio_player.h"
 #include "core/services/database_service.h"
+#include "core/services/database_updater.h"
 #include "core/services/dio_service.h"
 #include "core/services/localization_service.h"
 #include "core/services/storage_service.h"
@@ -188,12 +189,41 @@ void ViewTestApp::offerReadingPlace(const QString &text) {
     m_app->container().read(readingPlaceProvider).offer(ReadingPlace::fromText(text).value());
 }
 
+void ViewTestApp::startCrawlingContentUpdate() {
+    const QUrl link = m_backend->url(QStringLiteral("/content/main.db"));
+    m_backend->serve(QStringLiteral("/content/main.db"),
+                     TestReply::bytes(QByteArray(100000, 'x'), "application/octet-stream")
+                         .withFault(TestReply::Fault::Trickle));
+    m_backend->serve(
+        QStringLiteral("/api/offline/check-database-updates"),
+        TestReply::json(R"({"download_link":")" + link.toEncoded() + R"(","version":"3"})"));
+    m_contentUpdateRunning = true;
+    emit contentUpdateRunningChanged();
+    QCoro::connect(runContentUpdate(), this, [this] {
+        m_contentUpdateRunning = false;
+        emit contentUpdateRunningChanged();
+    });
+}
+
+QCoro::Task<> ViewTestApp::runContentUpdate() {
+    try {
+        co_await container()
+            .read(databaseUpdaterProvider)
+            .update(DatabaseService::bundledContentVersion);
+    } catch (const std::exception &) {
+        // skipped, as the test means it to be
+    }
+}
+
 void ViewTestSetup::applicationAvailable() {
     registerApplicationFonts();
 }
 
 void ViewTestSetup::qmlEngineAvailable(QQmlEngine *engine) {
-    m_app.reset(); // the previous test file's installation goes before the next one starts
+    // The previous test file's installation goes before the next one starts, and its facade
+    // with it: the next container may be made at the same address.
+    AppProviders::setContainer(nullptr);
+    m_app.reset();
     m_app = std::make_unique<ViewTestApp>(m_content);
     AppProviders::setContainer(&m_app->container());
     engine->addImportPath(QStringLiteral("qrc:/"));

@@ -2,6 +2,7 @@
 
 #include "content_fixture.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QStringList>
 
@@ -34,6 +35,8 @@ class ViewTestApp : public QObject {
     Q_PROPERTY(QStringList copiedTexts READ copiedTexts)
     Q_PROPERTY(QStringList playerCalls READ playerCalls)
     Q_PROPERTY(QStringList backendRequests READ backendRequests)
+    Q_PROPERTY(
+        bool contentUpdateRunning READ contentUpdateRunning NOTIFY contentUpdateRunningChanged)
 public:
     explicit ViewTestApp(Content content);
     ~ViewTestApp() override;
@@ -48,6 +51,7 @@ public:
     QStringList copiedTexts() const;
     QStringList playerCalls() const;
     QStringList backendRequests() const;
+    bool contentUpdateRunning() const { return m_contentUpdateRunning; }
 
     // Forgets the requests recorded so far.
     Q_INVOKABLE void clearRequests();
@@ -82,13 +86,22 @@ public:
     Q_INVOKABLE QString storedSetting(const QString &key) const;
     // Offers a reading place ("chapter 2:21-29"), as a start after a run that left it would.
     Q_INVOKABLE void offerReadingPlace(const QString &text);
+    // The loopback backend offers a newer content database that arrives a few bytes a second,
+    // and the content update starts, as at start-up.
+    Q_INVOKABLE void startCrawlingContentUpdate();
+
+signals:
+    void contentUpdateRunningChanged();
 
 private:
+    QCoro::Task<> runContentUpdate();
+
     std::unique_ptr<RecordedApp> m_app;
     std::unique_ptr<TestHttpServer> m_backend;
     RecordingPlatformService *m_platform = nullptr;
     FakeAudioPlayer *m_player = nullptr;
     std::shared_ptr<QSemaphore> m_databaseGate;
+    bool m_contentUpdateRunning = false;
 };
 
 // The set-up of every Qt Quick Test of views: fonts, the module's import path and a fresh

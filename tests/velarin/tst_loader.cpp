@@ -1,10 +1,13 @@
 #include "core/errors/app_errors.h"
+#include "core/platform/facebook_app_events_plugin.h"
+#include "core/services/dio_service.h"
 #include "core/services/localization_service.h"
 #include "core/services/storage_service.h"
 #include "loader.h"
 #include "support/await_task.h"
 #include "support/log_capture.h"
 #include "support/temporary_app.h"
+#include "support/test_http_server.h"
 
 #include <QCoro/QCoroTask>
 #include <QCoro/QCoroTimer>
@@ -17,6 +20,8 @@ using velarin::testing::awaitTask;
 using namespace std::chrono_literals;
 using velarin::testing::LogCapture;
 using velarin::testing::TemporaryApp;
+using velarin::testing::TestHttpServer;
+using velarin::testing::TestReply;
 
 namespace {
 
@@ -30,6 +35,14 @@ QCoro::Task<> serviceStep(Outcome outcome, bool &finished) {
         throw DatabaseError(QStringLiteral("settings store unreadable"));
     if (outcome == Outcome::FailsWithANonStandardException)
         throw 42;
+}
+
+// The analytics of the account 4242, posted to `endpoint`.
+void useAnalyticsEndpoint(TemporaryApp &app, const QUrl &endpoint) {
+    ProviderContainer &container = app.container();
+    container.overrideWith(facebookAppEventsChannelProvider,
+                           facebookAppEventsChannel(endpoint.toString(), {"4242", "token"},
+                                                    container.read(storageServiceProvider)));
 }
 
 } // namespace
@@ -56,7 +69,61 @@ private slots:
         TemporaryApp app;
         Loader loader(app.container(), 0ms);
         awaitTask(loader.initialize());
-        QVERIFY(log.contains("Failed to initialize Facebook App Events: No implementation found"));
+        loader.reportActivation();
+        QTRY_VERIFY(
+            log.contains("Failed to initialize Facebook App Events: No implementation found"));
+    }
+
+    // The analytics endpoint takes the event and never answers: start-up does not wait for it,
+    // and sends it only once the UI has started.
+    void theActivationIsSentAfterStartUpWithoutAWait() {
+        TestHttpServer endpoint;
+        endpoint.serve("/v17.0/4242/activities",
+                       TestReply::json("{}").withFault(TestReply::Fault::StallBeforeHeaders));
+        TemporaryApp app;
+        useAnalyticsEndpoint(app, endpoint.url("/v17.0"));
+        Loader loader(app.container(), 0ms);
+        bool finished = false;
+        QCoro::connect(loader.initialize(), this, [&] { finished = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(finished, 5000);
+        QCOMPARE(endpoint.requestCount("/v17.0/4242/activities"), 0);
+    }
+
+    void theActivationIsReportedOnceTheUiHasStarted() {
+        TestHttpServer endpoint;
+        endpoint.serve("/v17.0/4242/activities", TestReply::json(R"({"success":true})"));
+        TemporaryApp app;
+        useAnalyticsEndpoint(app, endpoint.url("/v17.0"));
+        LogCapture log;
+        Loader loader(app.container(), 0ms);
+        awaitTask(loader.initialize());
+        QCOMPARE(endpoint.requestCount("/v17.0/4242/activities"), 0);
+        loader.reportActivation();
+        QTRY_VERIFY(log.contains("Facebook App Events initialized"));
+        QCOMPARE(endpoint.requestCount("/v17.0/4242/activities"), 1);
+    }
+
+    // A backend that takes the update check and keeps it waiting, or answers it a few bytes at a
+    // time, holds the start-up for at most ten seconds.
+    void aSlowUpdateCheckHoldsTheStartForTenSecondsAtMost_data() {
+        QTest::addColumn<TestReply>("answer");
+        QTest::newRow("no answer")
+            << TestReply::json("{}").withFault(TestReply::Fault::StallBeforeHeaders);
+        QTest::newRow("an answer trickling") << TestReply::json("{" + QByteArray(4000, ' ') + "}")
+                                                    .withFault(TestReply::Fault::Trickle);
+    }
+    void aSlowUpdateCheckHoldsTheStartForTenSecondsAtMost() {
+        QFETCH(TestReply, answer);
+        TestHttpServer backend;
+        backend.serve("/api/offline/check-database-updates", answer);
+        TemporaryApp app;
+        app.container().overrideWith(dioServiceProvider,
+                                     std::make_unique<DioService>(backend.url("/api").toString()));
+        Loader loader(app.container(), 0ms);
+        bool finished = false;
+        QCoro::connect(loader.initialize(), this, [&] { finished = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(finished, 12000);
+        QCOMPARE(backend.requestCount("/api/offline/check-database-updates"), 1);
     }
 
     // The services start during the pause, so that the UI can be built behind the splash; the

@@ -34,12 +34,11 @@ using ReplyPointer = std::unique_ptr<QNetworkReply, ReplyDeleter>;
 class HttpClient {
 public:
     static constexpr int maximumRedirects = 5;
-    static constexpr std::chrono::milliseconds noTimeout{-1};
 
-    // Sends `request` and waits for the whole answer, giving up after `timeout`. Throws
-    // RequestError: with the response for a status outside 200 to 299, without one otherwise.
-    QCoro::Task<HttpResponse> send(HttpRequest request,
-                                   std::chrono::milliseconds timeout = noTimeout);
+    // Sends `request` and waits for the whole answer, redirects included, giving up after
+    // `timeout`: no request waits without end. Throws RequestError: with the response for a
+    // status outside 200 to 299, without one otherwise.
+    QCoro::Task<HttpResponse> send(HttpRequest request, std::chrono::milliseconds timeout);
 
     // Starts `request` with this client's settings; the caller reads the reply as it comes.
     ReplyPointer start(const HttpRequest &request);

@@ -48,9 +48,10 @@ const ServiceProvider<MethodChannel> facebookAppEventsChannelProvider{
     }};
 
 FacebookAppEventsPlugin::FacebookAppEventsPlugin(QString endpointBaseUrl, Account account,
-                                                 StorageService &storage)
+                                                 StorageService &storage,
+                                                 std::chrono::milliseconds timeout)
     : m_endpointBaseUrl(std::move(endpointBaseUrl)), m_account(std::move(account)),
-      m_storage(storage) {}
+      m_storage(storage), m_timeout(timeout) {}
 
 QCoro::Task<QVariant> FacebookAppEventsPlugin::handle(QString method, QVariantMap arguments) {
     if (method == QLatin1String("setAdvertiserTracking")) {
@@ -77,7 +78,7 @@ QCoro::Task<QVariant> FacebookAppEventsPlugin::logEvent(const QVariantMap &argum
                         QUrl(m_endpointBaseUrl + QLatin1Char('/') + m_account.appId +
                              QStringLiteral("/activities")),
                         encodeFormFields(fields), "application/x-www-form-urlencoded"};
-    co_await m_client.send(std::move(request));
+    co_await m_client.send(std::move(request), m_timeout);
     co_return QVariant();
 }
 

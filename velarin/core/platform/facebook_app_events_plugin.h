@@ -23,8 +23,12 @@ public:
 
     static QString anonymousIdKey() { return QStringLiteral("analyticsAnonymousId"); }
 
-    // `storage` must be initialised before the first event.
-    FacebookAppEventsPlugin(QString endpointBaseUrl, Account account, StorageService &storage);
+    static constexpr std::chrono::milliseconds defaultTimeout{10000};
+
+    // `storage` must be initialised before the first event; an event not answered within
+    // `timeout` fails.
+    FacebookAppEventsPlugin(QString endpointBaseUrl, Account account, StorageService &storage,
+                            std::chrono::milliseconds timeout = defaultTimeout);
 
     // "setAdvertiserTracking" {"enabled", "collectId"} and "logEvent" {"name", optional
     // "parameters" and "_valueToSum"}.
@@ -38,6 +42,7 @@ private:
     QString m_endpointBaseUrl;
     Account m_account;
     StorageService &m_storage;
+    std::chrono::milliseconds m_timeout;
     bool m_advertiserTracking = false;
     HttpClient m_client;
 };

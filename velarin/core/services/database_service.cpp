@@ -58,8 +58,8 @@ QCoro::Task<> DatabaseService::initialize() {
     }
 }
 
-DatabaseFileValidator DatabaseService::fileValidator() const {
-    return DatabaseFileValidator(allSchemaEntities(), schemaVersion);
+DatabaseFileValidator DatabaseService::fileValidator(std::chrono::milliseconds timeBudget) const {
+    return DatabaseFileValidator(allSchemaEntities(), schemaVersion, timeBudget);
 }
 
 void DatabaseService::removeLeftoverJournals(const QString &databasePath) {
@@ -67,11 +67,12 @@ void DatabaseService::removeLeftoverJournals(const QString &databasePath) {
         QFile::remove(databasePath + QLatin1String(suffix));
 }
 
-// The stored version vouches only for a file that is there and sound; otherwise the bundled
-// copy goes back in place under the bundled version, so the update check offers anything newer.
+// The stored version vouches only for a file that is there and sound; otherwise (and when the
+// stored version is not an integer) the bundled copy goes back in place under the bundled
+// version, so the update check offers anything newer.
 QCoro::Task<std::optional<qint64>> DatabaseService::copyBundledDatabaseIfNeeded() {
     auto &storage = m_container.read(storageServiceProvider);
-    const qint64 version = storage.read<qint64>(contentVersionKey(), 1);
+    const qint64 version = storage.tryRead<qint64>(contentVersionKey()).value_or(1);
     if (version >= bundledContentVersion && QFile::exists(m_databasePath) &&
         co_await copyInPlaceIsSound())
         co_return version;
@@ -98,6 +99,10 @@ QCoro::Task<bool> DatabaseService::copyInPlaceIsSound() {
     try {
         co_await validator.validateInBackground(m_databasePath);
         co_return true;
+    } catch (const ValidationTimeoutError &error) {
+        // It passed the same check when it came; a slow disk or machine does not damage it.
+        qWarning().noquote() << "Reading the content database unchecked:" << error.what();
+        co_return true;
     } catch (const std::exception &error) {
         qWarning().noquote() << "The content database is damaged, putting the bundled copy back:"
                              << error.what();
@@ -109,12 +114,14 @@ QCoro::Task<SqlRows> DatabaseService::select(SqlStatement statement) {
     return m_worker.run(std::move(statement));
 }
 
-// Runs on the worker thread when the first statement arrives.
+// Runs on the worker thread when the first statement arrives. A missing "main.db" is never
+// created: an empty database would leave every screen blank at every start.
 std::unique_ptr<SqliteConnection> DatabaseService::openConnection() const {
     SqliteConnection::setTemporaryDirectory(m_temporaryDirectory);
     auto connection = m_readsBundledContent
                           ? SqliteConnection::readOnlyImage(readAsset(m_bundledDatabasePath))
-                          : std::make_unique<SqliteConnection>(m_databasePath);
+                          : std::make_unique<SqliteConnection>(
+                                m_databasePath, SqliteConnection::OpenMode::ReadWrite);
     const qint64 userVersion = connection->userVersion();
     if (userVersion != 0 && userVersion != schemaVersion)
         throw DatabaseError(

@@ -37,8 +37,9 @@ public:
     const Languages &languages() const { return m_languages; }
     // The order in which tables are created.
     QList<const TableDescriptor *> allSchemaEntities() const;
-    // Checks that a file is a content database this build can read.
-    DatabaseFileValidator fileValidator() const;
+    // Checks that a file is a content database this build can read, within `timeBudget`.
+    DatabaseFileValidator fileValidator(
+        std::chrono::milliseconds timeBudget = DatabaseFileValidator::defaultTimeBudget) const;
 
     // Runs a statement on the database worker; the first one opens the connection.
     QCoro::Task<SqlRows> select(SqlStatement statement);

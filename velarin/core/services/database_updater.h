@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/providers/provider.h"
+#include "database_file_validator.h"
+#include "file_downloader.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -8,26 +10,46 @@
 
 #include <chrono>
 #include <optional>
+#include <stop_token>
 
 namespace velarin {
 
 class ProviderContainer;
 struct HttpResponse;
 
+// The size limit of the build, and two minutes for the whole download: a 4 MB database needs
+// about 35 s at 1 Mbit/s.
+DownloadLimits contentDownloadLimits();
+
+// How long and how much a content update may take.
+struct ContentUpdateSettings {
+    // The whole update check, from the request to the last byte of the answer.
+    std::chrono::milliseconds checkTimeout{10000};
+    DownloadLimits download = contentDownloadLimits();
+    // The check of the downloaded file, on a worker thread.
+    std::chrono::milliseconds checkBudget = DatabaseFileValidator::defaultTimeBudget;
+};
+
 // Replaces the content database with a newer one from the backend, once at start and before
-// the database is first opened.
+// the database is first opened. Start-up waits for it, so every wait is bounded: the update
+// check by its time-out, the download by its deadline, its size limit and the reader, who may
+// skip it.
 class DatabaseUpdater : public QObject {
     Q_OBJECT
 public:
-    static constexpr std::chrono::milliseconds defaultCheckTimeout{15000};
-
-    explicit DatabaseUpdater(ProviderContainer &container,
-                             std::chrono::milliseconds checkTimeout = defaultCheckTimeout);
+    explicit DatabaseUpdater(ProviderContainer &container, ContentUpdateSettings settings = {});
 
     // Asks the backend for content newer than `installedVersion`; when there is some, downloads
-    // it, checks it and moves it over "main.db", then records its version. Throws on any
-    // failure, leaving the installed file and version as they were.
+    // it, checks it and moves it over "main.db", then records its version. A version this build
+    // rejected once is not fetched again. Throws on any failure, leaving the installed file and
+    // version as they were.
     QCoro::Task<> update(qint64 installedVersion);
+
+    // Stops the download under way, if any, and keeps the content in place.
+    void skipDownload();
+
+    // The setting that holds the content version this build last rejected.
+    static QString rejectedVersionKey() { return QStringLiteral("rejectedMainDBVersion"); }
 
 signals:
     // While a newer database downloads; `bytesTotal` is -1 when the server does not say.
@@ -41,11 +63,15 @@ private:
 
     static std::optional<AvailableUpdate> newerDatabase(const HttpResponse &answer,
                                                         qint64 installedVersion);
-    QCoro::Task<> verifyDownloadedFile(const QString &path);
+    bool wasRejectedBefore(qint64 version) const;
+    QCoro::Task<> rememberRejected(qint64 version, const QString &reason);
+    QCoro::Task<std::optional<QString>> fetch(const AvailableUpdate &update, const QString &path);
+    QCoro::Task<std::optional<QString>> check(const QString &path);
     static void replaceInstalledFile(const QString &downloaded, const QString &installed);
 
     ProviderContainer &m_container;
-    std::chrono::milliseconds m_checkTimeout;
+    ContentUpdateSettings m_settings;
+    std::stop_source m_skip;
 };
 
 extern const ServiceProvider<DatabaseUpdater> databaseUpdaterProvider;

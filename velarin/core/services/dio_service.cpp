@@ -9,7 +9,8 @@ const ServiceProvider<DioService> dioServiceProvider{
         return std::make_unique<DioService>(QString::fromUtf8(config::backendBaseUrl));
     }};
 
-DioService::DioService(QString baseUrl) : m_baseUrl(std::move(baseUrl)) {}
+DioService::DioService(QString baseUrl, std::chrono::milliseconds noteTimeout)
+    : m_baseUrl(std::move(baseUrl)), m_noteTimeout(noteTimeout) {}
 
 QCoro::Task<HttpResponse> DioService::get(const QueryParameters &query,
                                           std::chrono::milliseconds timeout) {
@@ -20,7 +21,7 @@ QCoro::Task<HttpResponse> DioService::get(const QueryParameters &query,
 QCoro::Task<HttpResponse> DioService::post(const JsonFields &body) {
     HttpRequest request{"POST", urlOf(QStringLiteral("/note")), encodeJsonObject(body),
                         "application/json"};
-    co_return co_await this->request(std::move(request));
+    co_return co_await this->request(std::move(request), m_noteTimeout);
 }
 
 QCoro::Task<HttpResponse> DioService::request(HttpRequest request,

@@ -18,22 +18,26 @@ class DioService {
 public:
     using QueryParameters = FormFields;
 
-    explicit DioService(QString baseUrl);
+    // A note waits this long for the backend's answer, then the dialog says it was not sent.
+    static constexpr std::chrono::milliseconds defaultNoteTimeout{30000};
+
+    explicit DioService(QString baseUrl,
+                        std::chrono::milliseconds noteTimeout = defaultNoteTimeout);
 
     // GET "/offline/check-database-updates" with `query`; gives up after `timeout`.
-    QCoro::Task<HttpResponse> get(const QueryParameters &query,
-                                  std::chrono::milliseconds timeout = HttpClient::noTimeout);
-    // POST "/note" with `body` as a JSON object, members in the given order.
+    QCoro::Task<HttpResponse> get(const QueryParameters &query, std::chrono::milliseconds timeout);
+    // POST "/note" with `body` as a JSON object, members in the given order; gives up after the
+    // note time-out.
     QCoro::Task<HttpResponse> post(const JsonFields &body);
-    // Sends a request and returns the client's response unchanged.
-    QCoro::Task<HttpResponse> request(HttpRequest request,
-                                      std::chrono::milliseconds timeout = HttpClient::noTimeout);
+    // Sends a request and returns the client's response unchanged; gives up after `timeout`.
+    QCoro::Task<HttpResponse> request(HttpRequest request, std::chrono::milliseconds timeout);
 
     // The base URL with `path` appended as text and `query` percent-encoded after "?".
     QUrl urlOf(const QString &path, const QueryParameters &query = {}) const;
 
 private:
     QString m_baseUrl;
+    std::chrono::milliseconds m_noteTimeout;
     HttpClient m_client;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/http_client.h"
+#include "core/network/request_error.h"
 #include "core/providers/provider.h"
 
 #include <QCoro/QCoroTask>
@@ -15,6 +16,18 @@ class QFile;
 
 namespace velarin {
 
+// The body is, or is announced to be, larger than the download may be.
+class DownloadTooLargeError : public RequestError {
+public:
+    using RequestError::RequestError;
+};
+
+// Bounds of one download beyond the stall timeout; zero leaves a bound off.
+struct DownloadLimits {
+    qint64 maximumBytes = 0;
+    std::chrono::milliseconds deadline{0}; // for the whole transfer, from the request on
+};
+
 // Streams a file from an HTTP(S) address to disk, never holding the whole body in memory. Its
 // own client: no base URL, success only for statuses 200 to 299.
 class FileDownloader {
@@ -26,15 +39,16 @@ public:
     explicit FileDownloader(std::chrono::milliseconds stallTimeout = defaultStallTimeout);
 
     // GETs `url` into `targetPath`, creating its folder and replacing earlier content. Gives up
-    // when no byte arrives for the stall timeout. On any failure the partial file is deleted and
-    // the error thrown. A stop requested through `stop` (on this thread) aborts the transfer,
-    // which then fails with StoppedError.
+    // when no byte arrives for the stall timeout, and at the bounds of `limits`: a body larger
+    // than the size limit (announced or received) fails with DownloadTooLargeError. On any
+    // failure the partial file is deleted and the error thrown. A stop requested through `stop`
+    // (on this thread) aborts the transfer, which then fails with StoppedError.
     QCoro::Task<> download(QUrl url, QString targetPath, Progress onProgress = {},
-                           std::stop_token stop = {});
+                           std::stop_token stop = {}, DownloadLimits limits = {});
 
 private:
     QCoro::Task<> receive(const QUrl &url, QFile &file, const Progress &onProgress,
-                          const std::stop_token &stop);
+                          const std::stop_token &stop, const DownloadLimits &limits);
 
     std::chrono::milliseconds m_stallTimeout;
     HttpClient m_client;

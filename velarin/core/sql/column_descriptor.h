@@ -15,6 +15,7 @@ public:
     const QString &name() const { return m_name; }
     const QString &tableName() const { return m_tableName; }
     ColumnType type() const { return m_type; }
+    bool isOptional() const { return m_optional; }
     bool isAutoIncrement() const { return m_autoIncrement; }
 
     // "PRIMARY KEY AUTOINCREMENT" for an auto-incrementing key, empty otherwise.

@@ -119,12 +119,22 @@ struct StatementReset {
     }
 };
 
+int accessFlags(SqliteConnection::OpenMode mode) {
+    switch (mode) {
+    case SqliteConnection::OpenMode::ReadOnly:
+        return SQLITE_OPEN_READONLY;
+    case SqliteConnection::OpenMode::ReadWrite:
+        return SQLITE_OPEN_READWRITE;
+    case SqliteConnection::OpenMode::ReadWriteCreate:
+        break;
+    }
+    return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+}
+
 } // namespace
 
 SqliteConnection::SqliteConnection(const QString &path, OpenMode mode) {
-    const int access = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
-                                                  : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    const int flags = access | SQLITE_OPEN_NOMUTEX;
+    const int flags = accessFlags(mode) | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr) != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
         sqlite3_close(m_db);
@@ -134,7 +144,8 @@ SqliteConnection::SqliteConnection(const QString &path, OpenMode mode) {
 }
 
 std::unique_ptr<SqliteConnection> SqliteConnection::readOnlyImage(QByteArray image) {
-    auto connection = std::make_unique<SqliteConnection>(QStringLiteral(":memory:"));
+    auto connection =
+        std::make_unique<SqliteConnection>(QStringLiteral(":memory:"), OpenMode::ReadWriteCreate);
     connection->m_image = std::move(image);
     auto *pages = reinterpret_cast<unsigned char *>(connection->m_image.data());
     const auto size = sqlite3_int64(connection->m_image.size());

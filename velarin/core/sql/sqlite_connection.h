@@ -18,11 +18,12 @@ namespace velarin {
 // names of their result columns.
 class SqliteConnection {
 public:
-    enum class OpenMode { ReadWriteCreate, ReadOnly };
+    // Only a file made on purpose is opened with ReadWriteCreate: a file that should be there
+    // and is not fails to open instead of turning into an empty database.
+    enum class OpenMode { ReadOnly, ReadWrite, ReadWriteCreate };
 
-    // Opens the file (creating it when missing, unless read-only); throws DatabaseError on
-    // failure.
-    explicit SqliteConnection(const QString &path, OpenMode mode = OpenMode::ReadWriteCreate);
+    // Opens the file; throws DatabaseError on failure.
+    SqliteConnection(const QString &path, OpenMode mode);
     // Reads a whole database file's bytes in memory, read-only; nothing touches the disk.
     static std::unique_ptr<SqliteConnection> readOnlyImage(QByteArray image);
     ~SqliteConnection();

@@ -19,11 +19,14 @@ namespace {
 const QString clientToken = QStringLiteral("s3cr3t-client-token");
 
 // The plug-in of one start of `app`, once its settings are loaded, as the start-up does.
-std::unique_ptr<FacebookAppEventsPlugin> pluginFor(TemporaryApp &app, const QUrl &endpoint) {
+std::unique_ptr<FacebookAppEventsPlugin>
+pluginFor(TemporaryApp &app, const QUrl &endpoint,
+          std::chrono::milliseconds timeout = FacebookAppEventsPlugin::defaultTimeout) {
     auto &storage = app.container().read(storageServiceProvider);
     awaitTask(storage.initialize());
     return std::make_unique<FacebookAppEventsPlugin>(
-        endpoint.toString(), FacebookAppEventsPlugin::Account{"4242", clientToken}, storage);
+        endpoint.toString(), FacebookAppEventsPlugin::Account{"4242", clientToken}, storage,
+        timeout);
 }
 
 QString formField(const RecordedRequest &request, const char *name) {
@@ -96,6 +99,9 @@ private slots:
             TestReply::json(R"({"error":{"message":"Invalid OAuth access token"}})", 400));
         QTest::newRow("endpoint rejects") << m_server.url("/rejecting");
         QTest::newRow("endpoint refused") << TestHttpServer::refusedUrl();
+        m_server.serve("/silent/4242/activities",
+                       TestReply::json("{}").withFault(TestReply::Fault::StallBeforeHeaders));
+        QTest::newRow("endpoint never answers") << m_server.url("/silent");
     }
 
     void aFailedPostIsLoggedWithoutTheToken() {
@@ -103,8 +109,11 @@ private slots:
         LogCapture log;
         MethodChannel channel(QString::fromLatin1(FacebookAppEventsPlugin::channelName));
         TemporaryApp app;
-        channel.setHandler(pluginFor(app, endpoint));
-        awaitTask(FacebookAnalyticsService(channel).initialize());
+        channel.setHandler(pluginFor(app, endpoint, std::chrono::milliseconds(500)));
+        FacebookAnalyticsService analytics(channel);
+        bool done = false;
+        QCoro::connect(analytics.initialize(), this, [&done] { done = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
         QCOMPARE(log.lines().size(), 1);
         QVERIFY(log.lines().first().startsWith("Failed to initialize Facebook App Events: "));
         QVERIFY(!log.contains(clientToken));

@@ -12,6 +12,7 @@
 #include <QCoro/QCoroTask>
 #include <QDir>
 #include <QFile>
+#include <QJsonValue>
 #include <QMutex>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -247,13 +248,34 @@ private slots:
         QCOMPARE(storage.read<qint64>(versionKey), std::nullopt);
     }
 
-    void storedVersionOfAnotherTypeStopsQuietly() {
+    // A version stored as a text or a fraction says nothing about the file in place: the
+    // bundled content goes back under its own version, and the reader sees the chapters.
+    void storedVersionOfAnotherTypeFallsBackToTheBundledContent_data() {
+        QTest::addColumn<QJsonValue>("stored");
+        QTest::addColumn<bool>("fileInPlace");
+        QTest::newRow("a number as text, file missing") << QJsonValue("3") << false;
+        QTest::newRow("a number as text, file in place") << QJsonValue("3") << true;
+        QTest::newRow("a word") << QJsonValue("two") << false;
+        QTest::newRow("a fraction") << QJsonValue(2.5) << false;
+        QTest::newRow("a boolean") << QJsonValue(true) << false;
+    }
+    void storedVersionOfAnotherTypeFallsBackToTheBundledContent() {
+        QFETCH(QJsonValue, stored);
+        QFETCH(bool, fileInPlace);
         TemporaryApp app;
+        const QString dbPath = app.documentPath(QStringLiteral("main.db"));
         auto &storage = startStorage(app);
-        awaitTask(storage.write(versionKey, QStringLiteral("two")));
+        app.container()
+            .read(keyValueStoreProvider)
+            .setValue(storage.storedName(versionKey), stored);
+        if (fileInPlace)
+            installMarkerDatabase(dbPath);
+
         awaitTask(app.container().read(databaseServiceProvider).initialize());
-        QVERIFY(!QFile::exists(app.documentPath(QStringLiteral("main.db"))));
-        QCOMPARE(storage.read<QString>(versionKey), QStringLiteral("two"));
+
+        QCOMPARE(fileBytes(dbPath), bundledBytes());
+        QCOMPARE(storage.read<qint64>(versionKey), DatabaseService::bundledContentVersion);
+        QCOMPARE(countRows(app, app.container().read(databaseServiceProvider).chapters()), 114);
     }
 
     void unversionedFileGainsTablesAndKeepsRows() {
@@ -274,13 +296,16 @@ private slots:
         QCOMPARE(userVersionOf(app), DatabaseService::schemaVersion);
     }
 
-    void missingFileOpensAsAnEmptyDatabase() {
+    // Never an empty database in place of the content: every statement fails instead, and the
+    // next start copies the bundled content again.
+    void missingFileIsNeverCreated() {
         TemporaryApp app;
         auto &database = app.container().read(databaseServiceProvider);
-        const SqlRows rows = awaitTask(database.select(
-            SelectBuilder(database.chapters()).columnsOf(database.chapters()).build()));
-        QVERIFY(rows.isEmpty());
-        QCOMPARE(userVersionOf(app), DatabaseService::schemaVersion);
+        const SqlStatement statement =
+            SelectBuilder(database.chapters()).columnsOf(database.chapters()).build();
+        for (int attempt = 0; attempt < 2; ++attempt)
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, awaitTask(database.select(statement)));
+        QVERIFY(!QFile::exists(app.documentPath(QStringLiteral("main.db"))));
     }
 
     void foreignVersionFailsEveryStatement() {
@@ -305,6 +330,7 @@ private slots:
 
     void statementsRunOneAtATimeOffTheUiThread() {
         TemporaryApp app;
+        app.installBundledDatabase();
         auto &worker = app.container().read(databaseServiceProvider).worker();
         QMutex mutex;
         int running = 0;
@@ -335,6 +361,7 @@ private slots:
 
     void temporaryFilesGoToTheTemporaryDirectory() {
         TemporaryApp app;
+        app.installBundledDatabase();
         awaitTask(app.container().read(databaseServiceProvider).select({"SELECT 1;", {}}));
         QCOMPARE(QDir::cleanPath(QFile::decodeName(sqlite3_temp_directory)),
                  QDir::cleanPath(QDir::tempPath()));

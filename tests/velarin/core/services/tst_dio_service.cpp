@@ -11,8 +11,12 @@
 using namespace velarin;
 using namespace velarin::testing;
 using Fault = TestReply::Fault;
+using namespace std::chrono_literals;
 
 namespace {
+
+// Long enough for any answer the test server gives on loopback.
+constexpr auto answerTime = 10000ms;
 
 // The error a request ends with; fails the test when it succeeds or fails otherwise.
 RequestError failureOf(QCoro::Task<HttpResponse> task) {
@@ -33,7 +37,7 @@ class TestDioService : public QObject {
     std::unique_ptr<DioService> m_dio;
 
     HttpResponse getFrom(const QString &path) {
-        return awaitTask(m_dio->request({"GET", m_server.url(path)}));
+        return awaitTask(m_dio->request({"GET", m_server.url(path)}, answerTime));
     }
 
 private slots:
@@ -42,7 +46,7 @@ private slots:
 
     void getAsksTheUpdateCheckPathWithItsParameters() {
         m_server.serve("/api/offline/check-database-updates", TestReply::json("{}"));
-        awaitTask(m_dio->get({{"version", "2"}}));
+        awaitTask(m_dio->get({{"version", "2"}}, answerTime));
         const RecordedRequest request = m_server.requests().last();
         QCOMPARE(request.method, "GET");
         QCOMPARE(request.target, "/api/offline/check-database-updates?version=2");
@@ -128,7 +132,8 @@ private slots:
             QCOMPARE(getFrom("/status").status, status);
             return;
         }
-        const RequestError error = failureOf(m_dio->request({"GET", m_server.url("/status")}));
+        const RequestError error =
+            failureOf(m_dio->request({"GET", m_server.url("/status")}, answerTime));
         QVERIFY(error.response());
         QCOMPARE(error.response()->status, status);
         QCOMPARE(std::get<QString>(error.response()->body), "<h1>answer</h1>");
@@ -152,10 +157,11 @@ private slots:
         for (int hop = 0; hop < 6; ++hop)
             m_server.serve(QStringLiteral("/hop%1").arg(hop),
                            TestReply::redirect(QStringLiteral("/hop%1").arg(hop + 1)));
-        QTest::newRow("connection refused") << TestHttpServer::refusedUrl("/x") << -1;
-        QTest::newRow("body cut mid-way") << m_server.url("/cut") << -1;
+        const int answer = int(answerTime.count());
+        QTest::newRow("connection refused") << TestHttpServer::refusedUrl("/x") << answer;
+        QTest::newRow("body cut mid-way") << m_server.url("/cut") << answer;
         QTest::newRow("no answer within the time-out") << m_server.url("/stall") << 300;
-        QTest::newRow("six redirects") << m_server.url("/hop0") << -1;
+        QTest::newRow("six redirects") << m_server.url("/hop0") << answer;
     }
 
     void noCompleteAnswerCarriesNoResponse() {

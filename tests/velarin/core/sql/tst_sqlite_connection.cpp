@@ -32,7 +32,8 @@ private slots:
             {"2023-05-01 12:34:56", noon},
         };
         QTemporaryDir directory;
-        SqliteConnection connection(directory.filePath(QStringLiteral("test.db")));
+        SqliteConnection connection(directory.filePath(QStringLiteral("test.db")),
+                                    SqliteConnection::OpenMode::ReadWriteCreate);
         const Languages languages;
         connection.execute(languages.createTableSql());
         for (const Case &row : cases)

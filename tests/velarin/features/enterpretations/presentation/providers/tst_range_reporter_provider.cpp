@@ -19,10 +19,12 @@ using velarin::testing::TestReply;
 namespace {
 
 // An installation whose backend is `backend` + "/api", with its texts loaded.
-void connectBackend(TemporaryApp &app, const QUrl &backend) {
+void connectBackend(TemporaryApp &app, const QUrl &backend,
+                    std::chrono::milliseconds noteTimeout = DioService::defaultNoteTimeout) {
     auto &container = app.container();
-    container.overrideWith(dioServiceProvider, std::make_unique<DioService>(
-                                                   backend.toString() + QStringLiteral("/api")));
+    container.overrideWith(
+        dioServiceProvider,
+        std::make_unique<DioService>(backend.toString() + QStringLiteral("/api"), noteTimeout));
     awaitTask(container.read(localizationServiceProvider).initialize());
 }
 
@@ -105,6 +107,21 @@ private slots:
         connectBackend(app, TestHttpServer::refusedUrl());
         auto reporter = app.container().watch(rangeReporterProvider, qint64(3));
         awaitTask(reporter->send(QString(), QString(), QString()));
+        QCOMPARE(reporter->state().errorMessage, localized(app, "Note_send_failed"));
+        QVERIFY(!reporter->state().sent);
+    }
+
+    // A backend that takes the note and never answers: the dialog gets its buttons back.
+    void anUnansweredNoteFailsAtItsTimeout() {
+        TestHttpServer server;
+        server.serve(QStringLiteral("/api/note"),
+                     TestReply::json("{}").withFault(TestReply::Fault::StallBeforeHeaders));
+        TemporaryApp app;
+        connectBackend(app, server.url(), std::chrono::milliseconds(500));
+        auto reporter = app.container().watch(rangeReporterProvider, qint64(3));
+        reporter->submit(QString(), QString(), QStringLiteral("第3节有误"));
+        QVERIFY(reporter->state().loading);
+        QTRY_VERIFY_WITH_TIMEOUT(!reporter->state().loading, 5000);
         QCOMPARE(reporter->state().errorMessage, localized(app, "Note_send_failed"));
         QVERIFY(!reporter->state().sent);
     }
