@@ -1,5 +1,6 @@
 #include "file_downloader.h"
 
+#include "core/async/run_in_thread_pool.h"
 #include "core/network/request_error.h"
 
 #include <QCoro/QCoroNetworkReply>
@@ -114,6 +115,18 @@ private:
         const int status = HttpClient::statusOf(m_reply);
         if (status < 200 || status > 299)
             fail(QStringLiteral("Download answered with status %1").arg(status));
+        else if (!isAcceptedType())
+            fail(QStringLiteral("Download answered with the content type %1")
+                     .arg(QString::fromLatin1(m_reply.rawHeader("Content-Type"))));
+    }
+
+    bool isAcceptedType() const {
+        const QByteArray type = m_reply.rawHeader("Content-Type").trimmed().toLower();
+        if (m_limits.contentTypes.isEmpty() || type.isEmpty())
+            return true;
+        return std::any_of(
+            m_limits.contentTypes.cbegin(), m_limits.contentTypes.cend(),
+            [&type](const QByteArray &accepted) { return type.startsWith(accepted); });
     }
 
     void failTooLarge(const QString &what) {
@@ -189,7 +202,9 @@ QCoro::Task<> FileDownloader::download(QUrl url, QString targetPath, Progress on
     openForWriting(file);
     try {
         co_await receive(url, file, onProgress, stop, limits);
-        commitToDisk(file);
+        // fsync waits for the disk: not on the caller's thread.
+        co_await runInThreadPool<void>(*QThreadPool::globalInstance(),
+                                       [&file] { commitToDisk(file); });
     } catch (...) {
         file.close();
         file.remove();

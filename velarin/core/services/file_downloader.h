@@ -4,6 +4,7 @@
 #include "core/network/request_error.h"
 #include "core/providers/provider.h"
 
+#include <QByteArrayList>
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <QUrl>
@@ -26,6 +27,9 @@ public:
 struct DownloadLimits {
     qint64 maximumBytes = 0;
     std::chrono::milliseconds deadline{0}; // for the whole transfer, from the request on
+    // Content types the body may be sent as, each a prefix such as "audio/"; empty accepts any,
+    // as does an answer that names none.
+    QByteArrayList contentTypes{};
 };
 
 // Streams a file from an HTTP(S) address to disk, never holding the whole body in memory. Its
@@ -40,7 +44,8 @@ public:
 
     // GETs `url` into `targetPath`, creating its folder and replacing earlier content. Gives up
     // when no byte arrives for the stall timeout, and at the bounds of `limits`: a body larger
-    // than the size limit (announced or received) fails with DownloadTooLargeError. On any
+    // than the size limit (announced or received) fails with DownloadTooLargeError, a body of
+    // another content type than the limits accept with RequestError. On any
     // failure the partial file is deleted and the error thrown. A stop requested through `stop`
     // (on this thread) aborts the transfer, which then fails with StoppedError.
     QCoro::Task<> download(QUrl url, QString targetPath, Progress onProgress = {},

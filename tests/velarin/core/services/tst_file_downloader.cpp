@@ -81,6 +81,8 @@ private slots:
             << "/announced" << Limits{.maximumBytes = 1000, .deadline = 8s} << true;
         QTest::newRow("trickle past the deadline")
             << "/trickle" << Limits{.maximumBytes = 1 << 20, .deadline = 700ms} << false;
+        QTest::newRow("endless body of a type not accepted, refused before the body")
+            << "/endless" << Limits{.contentTypes = {"audio/"}} << false;
     }
 
     void boundsEndADownloadThatWouldGoOn() {
@@ -102,6 +104,8 @@ private slots:
         QTest::newRow("no bounds") << Limits{};
         QTest::newRow("exactly the size limit") << Limits{.maximumBytes = body.size()};
         QTest::newRow("size limit and deadline") << Limits{.maximumBytes = 1 << 20, .deadline = 5s};
+        QTest::newRow("a type accepted")
+            << Limits{.contentTypes = {"audio/", "application/octet-stream"}};
     }
 
     void aBodyWithinTheBoundsArrivesWhole() {

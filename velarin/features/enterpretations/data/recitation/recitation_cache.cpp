@@ -36,6 +36,15 @@ const QRegularExpression downloadName(
 // A download that has not grown for this long is given up, whoever began it.
 constexpr qint64 abandonedAfterSeconds = 24 * 3600;
 
+// A verse recited at 64 kbit/s is well under a megabyte a minute; an answer of another type (an
+// error page sent with status 200) is no verse.
+DownloadLimits verseDownloadLimits() {
+    using namespace std::chrono_literals;
+    return {.maximumBytes = 32 * 1024 * 1024,
+            .deadline = 120s,
+            .contentTypes = {"audio/", "application/octet-stream", "binary/octet-stream"}};
+}
+
 QFileInfoList keptFiles(const QString &folder, QDir::SortFlags sort = QDir::Unsorted) {
     return QDir(folder).entryInfoList(QDir::Files, sort);
 }
@@ -193,7 +202,8 @@ QCoro::Task<> RecitationCache::fly(QUrl remote, std::shared_ptr<RecitationFlight
                                            .arg(++m_downloadsStarted));
     const std::weak_ptr<char> cacheAlive = m_alive;
     try {
-        co_await m_downloader.download(remote, downloading, {}, flight->stop.get_token());
+        co_await m_downloader.download(remote, downloading, {}, flight->stop.get_token(),
+                                       verseDownloadLimits());
         if (cacheAlive.expired())
             throw StoppedError(QStringLiteral("The recitation cache is gone"));
         flight->path = co_await keep(downloading, flight->name);

@@ -146,12 +146,18 @@ private slots:
     void onlyAudioIsKept_data() {
         QTest::addColumn<TestReply>("answer");
         QTest::addColumn<bool>("kept");
+        const QByteArray errorPage("<html><body>Service unavailable</body></html>");
         QTest::newRow("an MP3 file") << fixtureReply(3) << true;
         QTest::newRow("an MP3 file with an ID3 tag")
             << TestReply::bytes(QByteArray("ID3\x03\x00") + fixtureBytes(3), "audio/mpeg") << true;
+        QTest::newRow("an MP3 file sent as bytes")
+            << TestReply::bytes(fixtureBytes(3), "application/octet-stream") << true;
         QTest::newRow("an error page with status 200")
-            << TestReply::bytes("<html><body>Service unavailable</body></html>", "text/html")
-            << false;
+            << TestReply::bytes(errorPage, "text/html; charset=utf-8") << false;
+        QTest::newRow("an error page sent as audio")
+            << TestReply::bytes(errorPage, "audio/mpeg") << false;
+        QTest::newRow("an MP3 file sent as a page")
+            << TestReply::bytes(fixtureBytes(3), "text/html") << false;
         QTest::newRow("an empty answer (204)") << TestReply::bytes("", "audio/mpeg", 204) << false;
         QTest::newRow("an empty file") << TestReply::bytes("", "audio/mpeg") << false;
     }
@@ -167,7 +173,7 @@ private slots:
             QCOMPARE(awaitTask(cache->fetch(remote)),
                      QDir(cache.folder()).filePath(fixtureName(3)));
         } else {
-            QVERIFY(failsWith<FormatError>(cache->fetch(remote)));
+            QVERIFY(failsWith<AppError>(cache->fetch(remote)));
             QTRY_COMPARE(filesIn(cache.folder()), QStringList());
         }
         QCOMPARE(cache->holdsAll({remote}), kept);
