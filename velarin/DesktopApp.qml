@@ -35,9 +35,11 @@ ApplicationWindow {
         sourceComponent: DesktopMasterPage {}
     }
 
-    SplashView {
+    // Gone once started, so that its hidden controls never reach a screen reader.
+    Loader {
         anchors.fill: parent
-        visible: !AppProviders.started
+        active: !AppProviders.started
+        sourceComponent: SplashView {}
     }
 
     WindowResizeGrips {
