@@ -22,7 +22,7 @@ source "$here/x11_session.sh"
 source "$here/reader_screen.sh"
 source "$here/content_backend.sh"
 bundled_database=$here/../../assets/databases/main.db
-download_deadline=120 # seconds, as the application sets it
+download_deadline=${download_deadline:-120} # seconds, as the build sets it
 
 start() { # name of this start
     start_app "$1"

@@ -38,7 +38,8 @@ const ServiceProvider<DatabaseUpdater> databaseUpdaterProvider{
     [](ProviderContainer &container) { return std::make_unique<DatabaseUpdater>(container); }};
 
 DownloadLimits contentDownloadLimits() {
-    return {.maximumBytes = config::contentDownloadMebibytes * 1024 * 1024, .deadline = 120s};
+    return {.maximumBytes = config::contentDownloadMebibytes * 1024 * 1024,
+            .deadline = std::chrono::seconds(config::contentDownloadSeconds)};
 }
 
 DatabaseUpdater::DatabaseUpdater(ProviderContainer &container, ContentUpdateSettings settings)

@@ -17,8 +17,8 @@ namespace velarin {
 class ProviderContainer;
 struct HttpResponse;
 
-// The size limit of the build, and two minutes for the whole download: a 4 MB database needs
-// about 35 s at 1 Mbit/s.
+// The size and time limits of the build: by default 64 MiB and two minutes for the whole
+// download, as a 4 MB database needs about 35 s at 1 Mbit/s.
 DownloadLimits contentDownloadLimits();
 
 // How long and how much a content update may take.
