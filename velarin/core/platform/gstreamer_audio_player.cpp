@@ -159,6 +159,7 @@ void GstreamerAudioPlayer::takeDown(GstState state) {
     m_awaitingFirstFile = true;
     m_filesHeard = 0;
     m_restartAt.reset();
+    m_restartWhenNextSounds = false;
     m_currentFileStart = 0;
     m_positionOffset = 0;
 }
@@ -241,8 +242,31 @@ void GstreamerAudioPlayer::setPlaybackRate(double rate) {
     if (!m_tempo)
         return;
     m_tempo->setRate(rate);
-    if (sounding)
+    if (!sounding)
+        return;
+    // The next file is already on its way to the output, at the old rate: the verse heard is in
+    // its last moment. Started again there, its last sliver and the next verse would blur into
+    // one short sound; it ends as it is, and the next verse starts again at the new rate in its
+    // leading silence.
+    if (m_tempo->filesBegun() > m_filesHeard)
+        restartWhenNextSounds();
+    else
         restartAt(heard);
+}
+
+// Looks for the next file at the moment it is due to sound rather than at the next tick, so that
+// none of it is heard at the old rate.
+void GstreamerAudioPlayer::restartWhenNextSounds() {
+    m_restartWhenNextSounds = true;
+    const std::optional<GstClockTime> nextStart = m_tempo->fileStart(m_filesHeard);
+    const GstClockTime now = runningTime();
+    if (!nextStart || *nextStart <= now)
+        return;
+    const auto due = std::chrono::milliseconds((*nextStart - now) / GST_MSECOND + 1);
+    QTimer::singleShot(due, Qt::PreciseTimer, this, [this, run = m_run.load()] {
+        if (run == m_run.load() && m_ticker.isActive())
+            tick();
+    });
 }
 
 // The rate reaches every later file through the tempo filter; the file heard takes it from here
@@ -251,8 +275,11 @@ void GstreamerAudioPlayer::setPlaybackRate(double rate) {
 void GstreamerAudioPlayer::restartAt(gint64 position) {
     const std::optional<QUrl> follower = m_following.follower();
     const bool playing = m_wantPlaying;
+    const bool followedOn = m_followedOnWithoutPlay;
     start(m_current, GST_STATE_PAUSED);
     m_wantPlaying = playing;
+    // A file that followed on and is started again here still plays on at its own play.
+    m_followedOnWithoutPlay = followedOn;
     m_restartAt = position;
     if (follower)
         m_following.name(*follower);
@@ -395,6 +422,10 @@ void GstreamerAudioPlayer::tick() {
             followOn();
         if (!m_ticker.isActive())
             return;
+        if (std::exchange(m_restartWhenNextSounds, false)) {
+            restartAt(heardPosition());
+            return;
+        }
     }
     reportPosition();
 }

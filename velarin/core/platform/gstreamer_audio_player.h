@@ -101,6 +101,7 @@ private:
     gint64 heardPosition() const;
     void reportPosition();
     void restartAt(gint64 position);
+    void restartWhenNextSounds();
     void seekToRestart();
     GstClockTime runningTime() const;
     GstElement *audioSink() const;
@@ -127,6 +128,8 @@ private:
     qsizetype m_filesHeard = 0;
     // Where the file heard is to go on once the pipeline has started it again.
     std::optional<gint64> m_restartAt;
+    // A new rate reaches the file queued behind the one heard once it sounds.
+    bool m_restartWhenNextSounds = false;
     // Where the file heard began on the pipeline's clock, and its position then.
     GstClockTime m_currentFileStart = 0;
     gint64 m_positionOffset = 0;

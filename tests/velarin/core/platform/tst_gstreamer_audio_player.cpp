@@ -309,44 +309,75 @@ private slots:
         }
     }
 
-    // A faster speed chosen mid-verse is heard from where the verse was, and in the verses after.
+    // A faster speed chosen mid-verse is heard from where the verse was, and in the verses after;
+    // chosen as a verse ends, that verse ends at its speed and the next one takes the new speed,
+    // with nothing between them but a sliver of the next verse's first sound.
+    void aSpeedChosenMidVerseGoesOnFromThere_data() {
+        QTest::addColumn<int>("chosenAtMs"); // of the second verse's file, 2.06 s long
+        QTest::addColumn<int>("changedIn");  // the verse heard at both speeds
+        QTest::newRow("mid-verse") << 800 << 2;
+        QTest::newRow("in its last 80 ms") << 1980 << 3;
+    }
     void aSpeedChosenMidVerseGoesOnFromThere() {
+        QFETCH(int, chosenAtMs);
+        QFETCH(int, changedIn);
         TonedRecitation recitation(2.0);
         QVERIFY(recitation.ready());
         AudioPlayerProvider &player = recitation.player();
-        qint64 position = 0;
-        connect(&player.backend(), &AudioPlayer::positionChanged, this,
-                [&](qint64 milliseconds) { position = milliseconds; });
+        bool chosen = false;
+        // Chosen as the position is reported, not when a test's poll comes round.
+        connect(&player.backend(), &AudioPlayer::positionChanged, this, [&](qint64 milliseconds) {
+            if (!chosen && player.state().currentVerseNumber == 2 && milliseconds > chosenAtMs) {
+                chosen = true;
+                recitation.options().setSpeed(1.5);
+            }
+        });
         SoundRecorder recorder(m_soundServer);
         QVERIFY(recorder.start());
 
         awaitTask(player.play(1));
-        QTRY_VERIFY_WITH_TIMEOUT(player.state().currentVerseNumber == 2 && position > 800, 10000);
-        recitation.options().setSpeed(1.5);
-        QTRY_COMPARE_WITH_TIMEOUT(player.state().currentVerseNumber, 4, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(chosen, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(player.state().currentVerseNumber, changedIn + 2, 10000);
         awaitTask(player.stop());
         recorder.stop();
 
         const double rate = SoundRecorder::sampleRate;
         const QList<HeardSound> sounds = stretchedSounds(recorder);
-        QVERIFY2(sounds.size() >= 4, qPrintable(describe(sounds)));
-        const ToneFile &second = recitation.tones()[1];
-        const HeardSound &before = sounds[1];
-        const HeardSound &after = sounds[2];
-        QVERIFY2(relativeError(before.pitchHz, second.frequency) < 0.02,
-                 qPrintable(describe(sounds)));
-        QVERIFY2(relativeError(after.pitchHz, second.frequency) < 0.02,
-                 qPrintable(describe(sounds)));
-        // The player starts the verse again where it was, at the new speed.
-        const double silence = double(after.firstSample - before.endSample()) / rate;
-        QVERIFY2(silence < 0.3, qPrintable(describe(sounds)));
-        const double ofTheVerse = before.seconds(rate) + after.seconds(rate) * 1.5;
-        QVERIFY2(std::abs(ofTheVerse - second.soundSeconds) < 0.08, qPrintable(describe(sounds)));
-        const ToneFile &third = recitation.tones()[2];
-        QVERIFY2(relativeError(sounds[3].pitchHz, third.frequency) < 0.02,
-                 qPrintable(describe(sounds)));
-        QVERIFY2(relativeError(sounds[3].seconds(rate), third.soundSeconds / 1.5) < 0.02,
-                 qPrintable(describe(sounds)));
+        const QString heard = describe(sounds);
+        // The sounds of each verse, in order.
+        QList<QList<HeardSound>> verses;
+        for (const HeardSound &sound : sounds) {
+            const qsizetype verse = recitation.verseAt(sound.pitchHz) + 1;
+            QVERIFY2(verse > 0, qPrintable(QStringLiteral("a sound of no verse: ") + heard));
+            if (verses.size() < verse)
+                verses.append(QList<HeardSound>());
+            QVERIFY2(verses.size() == verse, qPrintable(QStringLiteral("out of order: ") + heard));
+            verses.last() << sound;
+        }
+        QVERIFY2(verses.size() > changedIn, qPrintable(heard));
+        for (int verse = 1; verse < changedIn; ++verse) {
+            const double length = verses[verse - 1].first().seconds(rate);
+            QVERIFY2(verses[verse - 1].size() == 1, qPrintable(heard));
+            QVERIFY2(std::abs(length - recitation.tones()[verse - 1].soundSeconds) < 0.03,
+                     qPrintable(heard));
+        }
+        // Up to the change at its own speed, from there at 1.5x, started again where it was.
+        const QList<HeardSound> &changed = verses[changedIn - 1];
+        QVERIFY2(changed.size() <= 2, qPrintable(heard));
+        if (changed.size() == 2) {
+            const double silence = double(changed[1].firstSample - changed[0].endSample()) / rate;
+            QVERIFY2(silence < 0.3, qPrintable(heard));
+        }
+        const double ofTheVerse = changed.size() == 2
+                                      ? changed[0].seconds(rate) + changed[1].seconds(rate) * 1.5
+                                      : changed[0].seconds(rate) * 1.5;
+        QVERIFY2(std::abs(ofTheVerse - recitation.tones()[changedIn - 1].soundSeconds) < 0.08,
+                 qPrintable(heard));
+        const ToneFile &next = recitation.tones()[changedIn];
+        QVERIFY2(verses[changedIn].size() == 1, qPrintable(heard));
+        QVERIFY2(relativeError(verses[changedIn].first().seconds(rate), next.soundSeconds / 1.5) <
+                     0.02,
+                 qPrintable(heard));
     }
 
     // A pause silences the verse within 100 ms, and play goes on from the same place.
