@@ -36,9 +36,6 @@ public:
     // failed.
     Q_INVOKABLE void retry();
 
-signals:
-    void stateChanged();
-
 private:
     void setState(ChapterState state);
     void startLoading();

@@ -40,9 +40,6 @@ public:
     Q_INVOKABLE qint64 prevRangeId() const { return getPrevRangeId().value_or(0); }
     Q_INVOKABLE qint64 nextRangeId() const { return getNextRangeId().value_or(0); }
 
-signals:
-    void stateChanged();
-
 private:
     void setState(RangeState state);
     void startLoading();

@@ -27,9 +27,6 @@ public:
     // For views: the same without waiting.
     Q_INVOKABLE void submit(const QString &email, const QString &name, const QString &note);
 
-signals:
-    void stateChanged();
-
 private:
     void setState(RangeReporterState state);
 

@@ -34,9 +34,6 @@ public:
     // For views: asks for the next match without waiting.
     Q_INVOKABLE void requestMore();
 
-signals:
-    void stateChanged();
-
 private:
     void setState(SearchState state);
     QCoro::Task<> loadNextPage(const EntryAlive &alive);

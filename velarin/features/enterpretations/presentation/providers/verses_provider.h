@@ -28,9 +28,6 @@ public:
     QCoro::Task<> load();
     void retry();
 
-signals:
-    void stateChanged();
-
 private:
     void startLoading();
     void setState(VersesState state);
