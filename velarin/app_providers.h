@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/providers/integer_state.h"
+#include "core/providers/provider_container.h"
 #include "core/services/context_service.h"
 #include "core/services/localization_service.h"
 #include "core/services/navigation_service.h"
@@ -20,11 +21,19 @@ class QJSEngine;
 
 namespace velarin {
 
-class ProviderContainer;
-
 // The provider container as QML sees it: the application-wide services and states, whether the
 // services have started so the UI may be built (behind the splash), and whether start-up has
 // finished so the UI may show.
+//
+// It is the only way from QML to the container. A C++ object that a view creates and that needs
+// services is handed the container once, by the view, through its `providers` property:
+//
+//     PartOpener { providers: AppProviders.providers }
+//     FamilyWatch { providers: AppProviders.providers; family: FamilyWatch.Range; key: 12 }
+//
+// and reads the services it uses from it; without providers it does nothing. Such an object never
+// looks the container up itself, so a test hands it its own container, with fakes put in place by
+// `overrideWith`, through the same property or the object's constructor.
 class AppProviders : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -41,6 +50,7 @@ class AppProviders : public QObject {
     Q_PROPERTY(velarin::ReadingPlaceKeeper *readingPlace READ readingPlace CONSTANT)
     Q_PROPERTY(velarin::NavigationService *navigation READ navigation CONSTANT)
     Q_PROPERTY(velarin::ContextService *context READ context CONSTANT)
+    Q_PROPERTY(velarin::ProviderContainer *providers READ providers CONSTANT)
     Q_PROPERTY(QString productName READ productName CONSTANT)
     Q_PROPERTY(velarin::DownloadProgress downloadProgress READ downloadProgress NOTIFY
                    downloadProgressChanged)
@@ -67,6 +77,7 @@ public:
     ReadingPlaceKeeper *readingPlace() const;
     NavigationService *navigation() const;
     ContextService *context() const;
+    ProviderContainer *providers() const { return &m_container; }
     static QString productName() { return QStringLiteral("Velarin"); }
     DownloadProgress downloadProgress() const { return m_downloadProgress; }
     // Stops the content download the splash shows and starts with the content in place.
