@@ -16,7 +16,7 @@ class RangeListSource;
 // Each row's `range` is the range itself, with its chapter and translation. Changing the source
 // starts the rows afresh.
 //
-//     RangeListModel { source: chapterWatch.holder }
+//     RangeListModel { source: watch.holder }
 class RangeListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT

@@ -18,7 +18,7 @@ class ProviderContainer;
 class ChapterProvider : public FamilyEntry, public RangeListSource {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Watched through ChapterWatch")
+    QML_UNCREATABLE("Watched through FamilyWatch")
     Q_PROPERTY(velarin::ChapterState state READ state NOTIFY stateChanged)
     Q_PROPERTY(qint64 chapterNumber READ chapterNumber CONSTANT)
 public:

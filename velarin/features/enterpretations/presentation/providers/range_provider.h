@@ -19,7 +19,7 @@ class ProviderContainer;
 class RangeProvider : public FamilyEntry {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Watched through RangeWatch")
+    QML_UNCREATABLE("Watched through FamilyWatch")
     Q_PROPERTY(velarin::RangeState state READ state NOTIFY stateChanged)
     Q_PROPERTY(qint64 rangeId READ rangeId CONSTANT)
 public:

@@ -15,7 +15,7 @@ class ProviderContainer;
 class RangeReporterProvider : public FamilyEntry {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Watched through RangeReporterWatch")
+    QML_UNCREATABLE("Watched through FamilyWatch")
     Q_PROPERTY(velarin::RangeReporterState state READ state NOTIFY stateChanged)
 public:
     RangeReporterProvider(ProviderContainer &container, qint64 rangeId);

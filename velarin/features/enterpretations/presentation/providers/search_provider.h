@@ -20,7 +20,7 @@ class ProviderContainer;
 class SearchProvider : public FamilyEntry, public RangeListSource {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Watched through SearchWatch")
+    QML_UNCREATABLE("Watched through FamilyWatch")
     Q_PROPERTY(velarin::SearchState state READ state NOTIFY stateChanged)
     Q_PROPERTY(QString query READ query CONSTANT)
 public:
