@@ -71,6 +71,9 @@ private:
     std::unordered_set<const void *> m_read;
 };
 
+// Whether the view that created `user` handed it its providers; says in the log when it did not.
+bool wasHandedProviders(const QObject *user, const ProviderContainer *providers);
+
 template <class T> T &ProviderContainer::read(const ServiceProvider<T> &provider) {
     if (auto found = m_services.find(&provider); found != m_services.end()) {
         m_read.insert(&provider);

@@ -1,6 +1,5 @@
 #include "part_opener.h"
 
-#include "app_providers.h"
 #include "core/async/detached_task.h"
 #include "core/errors/app_errors.h"
 #include "core/providers/provider_container.h"
@@ -23,8 +22,9 @@ QCoro::Task<> openPart(ProviderContainer &container, int part) {
 }
 
 void PartOpener::open(int part) {
-    startDetached(openPart(AppProviders::container(), part),
-                  QStringLiteral("Opening part %1").arg(part));
+    if (!wasHandedProviders(this, m_providers))
+        return;
+    startDetached(openPart(*m_providers, part), QStringLiteral("Opening part %1").arg(part));
 }
 
 } // namespace velarin
