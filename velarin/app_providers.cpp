@@ -45,15 +45,11 @@ void AppProviders::setContainer(ProviderContainer *container) {
     theInstance = nullptr;
 }
 
-ProviderContainer &AppProviders::container() {
+AppProviders *AppProviders::create(QQmlEngine *, QJSEngine *) {
     if (!theContainer)
         throw UsageError(QStringLiteral("The provider container was not set"));
-    return *theContainer;
-}
-
-AppProviders *AppProviders::create(QQmlEngine *, QJSEngine *) {
     if (!theInstance) {
-        theInstance = new AppProviders(container());
+        theInstance = new AppProviders(*theContainer);
         QQmlEngine::setObjectOwnership(theInstance, QQmlEngine::CppOwnership);
     }
     return theInstance;

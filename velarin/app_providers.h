@@ -57,7 +57,7 @@ class AppProviders : public QObject {
 public:
     // The one container of the run; set before the QML engine loads anything.
     static void setContainer(ProviderContainer *container);
-    static ProviderContainer &container();
+    // The facade over that container; fails when none was set.
     static AppProviders *create(QQmlEngine *, QJSEngine *);
 
     bool servicesReady() const { return m_servicesReady; }
