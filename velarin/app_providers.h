@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/providers/integer_state.h"
+#include "core/providers/provider.h"
 #include "core/providers/provider_container.h"
 #include "core/services/context_service.h"
 #include "core/services/localization_service.h"
@@ -20,6 +21,9 @@ class QQmlEngine;
 class QJSEngine;
 
 namespace velarin {
+
+// The number of the chapter on screen, which the drawer marks; starts at 1.
+extern const ServiceProvider<IntegerState> chapterNumberProvider;
 
 // The provider container as QML sees it: the application-wide services and states, whether the
 // services have started so the UI may be built (behind the splash), and whether start-up has
