@@ -4,7 +4,6 @@
 #include "features/enterpretations/data/search/simple_texts.h"
 #include "features/enterpretations/presentation/providers/audio_player_provider.h"
 #include "features/enterpretations/presentation/providers/verses_provider.h"
-#include "range_recitation.h"
 #include "verse_paragraph.h"
 
 #include <cmath>
@@ -110,7 +109,7 @@ QList<int> RangeVerses::verseNumbers() const {
 void RangeVerses::toggle() {
     if (!wasHandedProviders(this, m_providers))
         return;
-    if (RangeRecitation::isReciting(m_player->state(), m_rangeId))
+    if (isReciting(m_player->state(), m_rangeId))
         m_player->pauseRange();
     else
         m_player->playRange(m_rangeId, m_verses);
@@ -140,8 +139,8 @@ void RangeVerses::takeVerses() {
 void RangeVerses::followPlayer() {
     static const AudioPlayerState noPlayer;
     const AudioPlayerState &player = m_player ? m_player->state() : noPlayer;
-    const qint64 highlighted = RangeRecitation::highlightedVerseOf(player, m_rangeId);
-    const bool reciting = RangeRecitation::isReciting(player, m_rangeId);
+    const qint64 highlighted = highlightedVerseOf(player, m_rangeId);
+    const bool reciting = isReciting(player, m_rangeId);
     if (highlighted != m_highlightedVerse) {
         m_highlightedVerse = highlighted;
         emit highlightedVerseChanged();
@@ -151,6 +150,14 @@ void RangeVerses::followPlayer() {
         m_reciting = reciting;
         emit recitingChanged();
     }
+}
+
+qint64 RangeVerses::highlightedVerseOf(const AudioPlayerState &player, qint64 rangeId) {
+    return player.rangeId == rangeId ? player.currentVerseNumber : 0;
+}
+
+bool RangeVerses::isReciting(const AudioPlayerState &player, qint64 rangeId) {
+    return player.isPlaying && player.rangeId == rangeId;
 }
 
 void RangeVerses::componentComplete() {

@@ -3,6 +3,7 @@
 #include "core/providers/provider_container.h"
 #include "features/enterpretations/data/models/verse.h"
 #include "features/enterpretations/presentation/providers/family_watch.h"
+#include "features/enterpretations/presentation/states/audio_player_state.h"
 #include "themes/text_style.h"
 #include "verse_paragraph.h"
 
@@ -94,6 +95,14 @@ public:
 
     void classBegin() override { m_complete = false; }
     void componentComplete() override;
+
+    // The verse a panel of `rangeId` marks: the player's current verse, playing or not, while the
+    // player holds that range; else 0, no verse. So each panel has its own highlighted verse,
+    // which changes only when the player moves within the panel's range, and a moving highlight
+    // re-lays out one panel.
+    static qint64 highlightedVerseOf(const AudioPlayerState &player, qint64 rangeId);
+    // Whether the panel offers to stop: the player is playing that range.
+    static bool isReciting(const AudioPlayerState &player, qint64 rangeId);
 
 signals:
     void providersChanged();
