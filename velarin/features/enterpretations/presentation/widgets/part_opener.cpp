@@ -5,7 +5,7 @@
 #include "core/providers/provider_container.h"
 #include "core/services/navigation_service.h"
 #include "features/enterpretations/domain/repositories/range_repository.h"
-#include "features/enterpretations/presentation/constants/juz_starts.h"
+#include "features/enterpretations/presentation/constants/chapter_metadata.h"
 
 namespace velarin {
 
