@@ -30,14 +30,15 @@ extern const ServiceProvider<IntegerState> chapterNumberProvider;
 // finished so the UI may show.
 //
 // It is the only way from QML to the container. A C++ object that a view creates and that needs
-// services is handed the container once, by the view, through its `providers` property:
+// services is handed the container once, by the view, through its required `providers` property:
 //
 //     PartOpener { providers: AppProviders.providers }
 //     FamilyWatch { providers: AppProviders.providers; family: FamilyWatch.Range; key: 12 }
 //
-// and reads the services it uses from it; without providers it does nothing. Such an object never
-// looks the container up itself, so a test hands it its own container, with fakes put in place by
-// `overrideWith`, through the same property or the object's constructor.
+// and reads the services it uses from it. Without providers it holds nothing and does nothing; an
+// action asked to run without them says so in the log. Such an object never looks the container
+// up itself, so a test hands it its own container, with fakes put in place by `overrideWith`,
+// through the same property or the object's constructor.
 class AppProviders : public QObject {
     Q_OBJECT
     QML_ELEMENT
