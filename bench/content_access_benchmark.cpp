@@ -10,6 +10,8 @@
 #include "core/providers/provider_container.h"
 #include "core/services/database_service.h"
 #include "core/services/path_service.h"
+#include "features/enterpretations/data/models/range.h"
+#include "features/enterpretations/data/models/verse.h"
 #include "features/enterpretations/data/repositories/content_statements.h"
 #include "features/enterpretations/data/search/search_index.h"
 #include "features/enterpretations/data/search/search_query.h"

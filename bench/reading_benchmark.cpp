@@ -253,8 +253,8 @@ double fontStepMs(QQuickWindow &window) {
 }
 
 // Reading the bundled simple texts and building the table on a fresh connection to `databasePath`.
-double searchIndexBuildMs(const QString &databasePath) {
-    const DatabaseService &db = AppProviders::container().read(databaseServiceProvider);
+double searchIndexBuildMs(ProviderContainer &container, const QString &databasePath) {
+    const DatabaseService &db = container.read(databaseServiceProvider);
     SqliteConnection connection(databasePath, SqliteConnection::OpenMode::ReadOnly);
     QElapsedTimer clock;
     clock.start();
@@ -340,8 +340,8 @@ int main(int argc, char *argv[]) {
         searchFirstCardMs(*window, navigation, frames, QStringLiteral("الرحمن"));
     const double foldedSearch =
         searchFirstCardMs(*window, navigation, frames, QStringLiteral("الصلاة"));
-    const double indexBuild =
-        searchIndexBuildMs(installation.documentPath(DatabaseService::databaseFileName()));
+    const double indexBuild = searchIndexBuildMs(
+        installation.container(), installation.documentPath(DatabaseService::databaseFileName()));
 
     std::printf("floor_first_frame_ms: %.1f ms\n", floorFirstFrame);
     std::printf("ui_first_card_ms: %.1f ms\n", firstCard);

@@ -6,7 +6,6 @@
 #include "core/services/localization_service.h"
 #include "core/services/unsaved_settings_notice.h"
 #include "features/enterpretations/data/repositories/range_repository_imp.h"
-#include "features/enterpretations/presentation/providers/chapter_number_provider.h"
 
 #include <QQmlEngine>
 #include <QTimer>
@@ -17,6 +16,9 @@ ProviderContainer *theContainer = nullptr;
 AppProviders *theInstance = nullptr;
 constexpr int searchPreparationDelayMs = 2000;
 } // namespace
+
+const ServiceProvider<IntegerState> chapterNumberProvider{
+    "chapterNumberProvider", [](ProviderContainer &) { return std::make_unique<IntegerState>(1); }};
 
 AppProviders::AppProviders(ProviderContainer &container) : m_container(container) {
     connect(&container.read(databaseUpdaterProvider), &DatabaseUpdater::downloadProgress, this,
@@ -45,15 +47,11 @@ void AppProviders::setContainer(ProviderContainer *container) {
     theInstance = nullptr;
 }
 
-ProviderContainer &AppProviders::container() {
+AppProviders *AppProviders::create(QQmlEngine *, QJSEngine *) {
     if (!theContainer)
         throw UsageError(QStringLiteral("The provider container was not set"));
-    return *theContainer;
-}
-
-AppProviders *AppProviders::create(QQmlEngine *, QJSEngine *) {
     if (!theInstance) {
-        theInstance = new AppProviders(container());
+        theInstance = new AppProviders(*theContainer);
         QQmlEngine::setObjectOwnership(theInstance, QQmlEngine::CppOwnership);
     }
     return theInstance;

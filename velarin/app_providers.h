@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/providers/integer_state.h"
+#include "core/providers/provider.h"
+#include "core/providers/provider_container.h"
 #include "core/services/context_service.h"
 #include "core/services/localization_service.h"
 #include "core/services/navigation_service.h"
@@ -20,11 +22,23 @@ class QJSEngine;
 
 namespace velarin {
 
-class ProviderContainer;
+// The number of the chapter on screen, which the drawer marks; starts at 1.
+extern const ServiceProvider<IntegerState> chapterNumberProvider;
 
 // The provider container as QML sees it: the application-wide services and states, whether the
 // services have started so the UI may be built (behind the splash), and whether start-up has
 // finished so the UI may show.
+//
+// It is the only way from QML to the container. A C++ object that a view creates and that needs
+// services is handed the container once, by the view, through its required `providers` property:
+//
+//     PartOpener { providers: AppProviders.providers }
+//     FamilyWatch { providers: AppProviders.providers; family: FamilyWatch.Range; key: 12 }
+//
+// and reads the services it uses from it. Without providers it holds nothing and does nothing; an
+// action asked to run without them says so in the log. Such an object never looks the container
+// up itself, so a test hands it its own container, with fakes put in place by `overrideWith`,
+// through the same property or the object's constructor.
 class AppProviders : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -41,13 +55,14 @@ class AppProviders : public QObject {
     Q_PROPERTY(velarin::ReadingPlaceKeeper *readingPlace READ readingPlace CONSTANT)
     Q_PROPERTY(velarin::NavigationService *navigation READ navigation CONSTANT)
     Q_PROPERTY(velarin::ContextService *context READ context CONSTANT)
+    Q_PROPERTY(velarin::ProviderContainer *providers READ providers CONSTANT)
     Q_PROPERTY(QString productName READ productName CONSTANT)
     Q_PROPERTY(velarin::DownloadProgress downloadProgress READ downloadProgress NOTIFY
                    downloadProgressChanged)
 public:
     // The one container of the run; set before the QML engine loads anything.
     static void setContainer(ProviderContainer *container);
-    static ProviderContainer &container();
+    // The facade over that container; fails when none was set.
     static AppProviders *create(QQmlEngine *, QJSEngine *);
 
     bool servicesReady() const { return m_servicesReady; }
@@ -67,6 +82,7 @@ public:
     ReadingPlaceKeeper *readingPlace() const;
     NavigationService *navigation() const;
     ContextService *context() const;
+    ProviderContainer *providers() const { return &m_container; }
     static QString productName() { return QStringLiteral("Velarin"); }
     DownloadProgress downloadProgress() const { return m_downloadProgress; }
     // Stops the content download the splash shows and starts with the content in place.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "features/enterpretations/data/models/chapter.h"
+#include "features/enterpretations/data/models/chapter_introduction.h"
+#include "features/enterpretations/data/models/range.h"
+#include "features/enterpretations/data/models/verse.h"
 #include "features/enterpretations/domain/repositories/chapter_repository.h"
 #include "features/enterpretations/domain/repositories/range_repository.h"
 #include "features/enterpretations/domain/repositories/verse_repository.h"

@@ -1,4 +1,7 @@
 #include "core/utils/helpers.h"
+#include "features/enterpretations/data/models/chapter_introduction.h"
+#include "features/enterpretations/data/models/range.h"
+#include "features/enterpretations/data/models/verse.h"
 #include "features/enterpretations/domain/repositories/chapter_repository.h"
 #include "features/enterpretations/domain/repositories/range_repository.h"
 #include "features/enterpretations/domain/repositories/verse_repository.h"

@@ -1,5 +1,7 @@
 #include "provider_container.h"
 
+#include <QDebug>
+
 namespace velarin {
 
 ProviderContainer::~ProviderContainer() {
@@ -16,6 +18,12 @@ void ProviderContainer::beginCreating(const void *id, const char *name) {
 
 void ProviderContainer::endCreating(const void *id) {
     m_creating.erase(id);
+}
+
+bool wasHandedProviders(const QObject *user, const ProviderContainer *providers) {
+    if (!providers)
+        qWarning() << user << "was given no providers; it does nothing";
+    return providers;
 }
 
 } // namespace velarin

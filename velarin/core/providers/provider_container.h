@@ -5,6 +5,7 @@
 #include "provider.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <map>
 #include <memory>
@@ -17,12 +18,14 @@ namespace velarin {
 
 // Owns every service and hands out the entries of families. One container serves the whole run;
 // services die with it, in the reverse order of their creation.
-class ProviderContainer {
+// QML passes it on as an opaque handle (`AppProviders.providers`) to the C++ objects views create:
+// see app_providers.h.
+class ProviderContainer : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
 public:
     ProviderContainer() = default;
-    ~ProviderContainer();
-    ProviderContainer(const ProviderContainer &) = delete;
-    ProviderContainer &operator=(const ProviderContainer &) = delete;
+    ~ProviderContainer() override;
 
     template <class T> T &read(const ServiceProvider<T> &provider);
 
@@ -67,6 +70,9 @@ private:
     std::unordered_set<const void *> m_creating;
     std::unordered_set<const void *> m_read;
 };
+
+// Whether the view that created `user` handed it its providers; says in the log when it did not.
+bool wasHandedProviders(const QObject *user, const ProviderContainer *providers);
 
 template <class T> T &ProviderContainer::read(const ServiceProvider<T> &provider) {
     if (auto found = m_services.find(&provider); found != m_services.end()) {

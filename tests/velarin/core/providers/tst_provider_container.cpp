@@ -1,5 +1,4 @@
 #include "core/providers/provider_container.h"
-#include "features/enterpretations/presentation/providers/chapter_number_provider.h"
 
 #include <QPointer>
 #include <QTest>
@@ -198,18 +197,6 @@ private slots:
         QCOMPARE(holderDestructions, 0);
         kept.reset();
         QTRY_COMPARE(holderDestructions, 1);
-    }
-
-    void chapterNumberStartsAtOneAndNotifies() {
-        ProviderContainer container;
-        IntegerState &chapterNumber = container.read(chapterNumberProvider);
-        QCOMPARE(chapterNumber.value(), 1);
-        int notifications = 0;
-        connect(&chapterNumber, &IntegerState::valueChanged, this, [&] { ++notifications; });
-        chapterNumber.setValue(2);
-        chapterNumber.setValue(2);
-        QCOMPARE(container.read(chapterNumberProvider).value(), 2);
-        QCOMPARE(notifications, 1);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "range_list_model.h"
 
+#include "core/providers/family_entry.h"
 #include "features/enterpretations/presentation/providers/range_list_source.h"
 
 #include <QDebug>
@@ -12,12 +13,13 @@ void RangeListModel::setSource(QObject *source) {
     if (m_source)
         disconnect(m_source, nullptr, this, nullptr);
     m_source = source;
-    m_ranges = dynamic_cast<const RangeListSource *>(source);
+    auto *entry = qobject_cast<FamilyEntry *>(source);
+    m_ranges = entry ? dynamic_cast<const RangeListSource *>(entry) : nullptr;
     if (source && !m_ranges)
         qWarning() << "RangeListModel: the source holds no list of ranges:" << source;
     if (m_ranges) {
-        connect(source, SIGNAL(stateChanged()), this, SLOT(appendArrivals()));
-        connect(source, &QObject::destroyed, this, &RangeListModel::forgetSource);
+        connect(entry, &FamilyEntry::stateChanged, this, &RangeListModel::appendArrivals);
+        connect(entry, &QObject::destroyed, this, &RangeListModel::forgetSource);
     }
     resetRows();
     emit sourceChanged();

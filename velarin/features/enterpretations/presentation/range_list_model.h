@@ -16,11 +16,11 @@ class RangeListSource;
 // Each row's `range` is the range itself, with its chapter and translation. Changing the source
 // starts the rows afresh.
 //
-//     RangeListModel { source: chapterWatch.holder }
+//     RangeListModel { source: watch.holder }
 class RangeListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    // A holder that is a RangeListSource (ChapterProvider, SearchProvider), or none.
+    // A family entry that is a RangeListSource (ChapterProvider, SearchProvider), or none.
     Q_PROPERTY(QObject *source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 public:
@@ -39,11 +39,9 @@ signals:
     void sourceChanged();
     void countChanged();
 
-private slots:
+private:
     void appendArrivals();
     void forgetSource();
-
-private:
     void resetRows();
 
     QPointer<QObject> m_source;

@@ -1,3 +1,4 @@
+#include "core/providers/family_entry.h"
 #include "core/providers/provider_container.h"
 #include "features/enterpretations/presentation/providers/chapter_provider.h"
 #include "features/enterpretations/presentation/providers/range_list_source.h"
@@ -15,7 +16,7 @@ using namespace velarin;
 using namespace velarin::testing;
 
 // A holder whose ranges the test hands over one batch at a time.
-class ScriptedRangeSource : public QObject, public RangeListSource {
+class ScriptedRangeSource : public FamilyEntry, public RangeListSource {
     Q_OBJECT
 public:
     QList<Range> ranges;
@@ -30,9 +31,6 @@ public:
         }
         emit stateChanged();
     }
-
-signals:
-    void stateChanged();
 };
 
 using Batches = QList<QList<qint64>>;

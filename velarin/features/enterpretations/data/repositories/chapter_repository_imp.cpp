@@ -4,6 +4,8 @@
 #include "core/providers/provider_container.h"
 #include "core/services/database_service.h"
 #include "core/sql/single_row.h"
+#include "features/enterpretations/data/models/chapter.h"
+#include "features/enterpretations/data/models/chapter_introduction.h"
 
 namespace velarin {
 

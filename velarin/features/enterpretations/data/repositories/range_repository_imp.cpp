@@ -7,6 +7,7 @@
 #include "core/services/dio_service.h"
 #include "core/services/localization_service.h"
 #include "core/sql/single_row.h"
+#include "features/enterpretations/data/models/range.h"
 #include "features/enterpretations/data/models/verse.h"
 #include "features/enterpretations/data/search/search_index.h"
 #include "features/enterpretations/data/search/simple_texts.h"

@@ -4,6 +4,7 @@
 #include "content_statements.h"
 #include "core/providers/provider_container.h"
 #include "core/services/database_service.h"
+#include "features/enterpretations/data/models/verse.h"
 
 namespace velarin {
 namespace {

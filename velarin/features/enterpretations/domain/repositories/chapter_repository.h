@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/providers/provider.h"
-#include "features/enterpretations/data/models/chapter.h"
-#include "features/enterpretations/data/models/chapter_introduction.h"
 
 #include <QCoro/QCoroTask>
 
 namespace velarin {
+
+// The models are the data layer's; whoever awaits an answer includes them.
+struct Chapter;
+struct ChapterIntroduction;
 
 // Reads a chapter and its introduction. Each operation fails with NoElementError or
 // TooManyElementsError unless exactly one row matches; database failures pass through.

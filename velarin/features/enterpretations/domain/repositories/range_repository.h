@@ -2,7 +2,6 @@
 
 #include "core/errors/server_failure.h"
 #include "core/providers/provider.h"
-#include "features/enterpretations/data/models/range.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -11,6 +10,9 @@
 #include <variant>
 
 namespace velarin {
+
+// The model is the data layer's; whoever awaits an answer includes it.
+class Range;
 
 // The outcome of sending a correction note: the failure to show, or true once it was taken.
 using ReportResult = std::variant<ServerFailure, bool>;

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "core/providers/provider.h"
-#include "features/enterpretations/data/models/verse.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
 
 namespace velarin {
+
+// The model is the data layer's; whoever awaits an answer includes it.
+struct Verse;
 
 // Reads the verses of a range and builds the address of a verse's recitation.
 class VerseRepository {

@@ -1,6 +1,5 @@
 #include "chapter_audio_download.h"
 
-#include "app_providers.h"
 #include "core/async/detached_task.h"
 #include "core/providers/provider_container.h"
 #include "core/services/context_service.h"
@@ -16,14 +15,27 @@
 
 namespace velarin {
 
-ChapterAudioDownload::ChapterAudioDownload(QObject *parent)
-    : ChapterAudioDownload(AppProviders::container(), parent) {}
+ChapterAudioDownload::ChapterAudioDownload(QObject *parent) : QObject(parent) {}
 
-ChapterAudioDownload::ChapterAudioDownload(ProviderContainer &container, QObject *parent)
-    : QObject(parent), m_container(container), m_cache(container.read(recitationCacheProvider)) {}
+ChapterAudioDownload::ChapterAudioDownload(ProviderContainer &providers, QObject *parent)
+    : QObject(parent), m_providers(&providers) {}
 
 ChapterAudioDownload::~ChapterAudioDownload() {
     m_runScope.request_stop();
+}
+
+void ChapterAudioDownload::setProviders(ProviderContainer *providers) {
+    if (providers == m_providers)
+        return;
+    stopRun();
+    m_providers = providers;
+    setFailed(false);
+    recount();
+    emit providersChanged();
+}
+
+RecitationCache &ChapterAudioDownload::cache() const {
+    return m_providers->read(recitationCacheProvider);
 }
 
 void ChapterAudioDownload::setChapterNumber(int chapterNumber) {
@@ -46,7 +58,7 @@ double ChapterAudioDownload::progress() const {
 }
 
 void ChapterAudioDownload::start() {
-    if (m_running || m_chapterNumber <= 0)
+    if (m_running || m_chapterNumber <= 0 || !wasHandedProviders(this, m_providers))
         return;
     recount();
     if (complete())
@@ -67,7 +79,7 @@ void ChapterAudioDownload::cancel() {
 QCoro::Task<> ChapterAudioDownload::run(std::stop_token scope) {
     auto queue = std::make_shared<QList<QUrl>>();
     for (const QUrl &remote : verseFiles())
-        if (!m_cache.holds(remote))
+        if (!cache().holds(remote))
             queue->append(remote);
     std::vector<QCoro::Task<>> workers;
     for (int worker = 0; worker < parallelDownloads; ++worker)
@@ -83,7 +95,7 @@ QCoro::Task<> ChapterAudioDownload::run(std::stop_token scope) {
 // Takes the next file from `queue` until it is empty, the run stops, or a download fails.
 QCoro::Task<> ChapterAudioDownload::fetchQueued(std::shared_ptr<QList<QUrl>> queue,
                                                 std::stop_token scope) {
-    RecitationCache &cache = m_cache;
+    RecitationCache &cache = this->cache();
     while (!queue->isEmpty() && !scope.stop_requested()) {
         const QUrl remote = queue->takeFirst();
         try {
@@ -101,7 +113,7 @@ QCoro::Task<> ChapterAudioDownload::fetchQueued(std::shared_ptr<QList<QUrl>> que
 }
 
 QList<QUrl> ChapterAudioDownload::verseFiles() const {
-    const VerseRepository &verses = m_container.read(verseRepositoryProvider);
+    const VerseRepository &verses = m_providers->read(verseRepositoryProvider);
     QList<QUrl> files;
     files.reserve(m_verseCount);
     for (int verse = 1; verse <= m_verseCount; ++verse)
@@ -110,9 +122,13 @@ QList<QUrl> ChapterAudioDownload::verseFiles() const {
 }
 
 void ChapterAudioDownload::recount() {
-    const QList<QUrl> files = verseFiles();
-    const int kept = int(std::count_if(files.cbegin(), files.cend(),
-                                       [this](const QUrl &file) { return m_cache.holds(file); }));
+    int kept = 0;
+    if (m_providers) {
+        const RecitationCache &cache = this->cache();
+        const QList<QUrl> files = verseFiles();
+        kept = int(std::count_if(files.cbegin(), files.cend(),
+                                 [&cache](const QUrl &file) { return cache.holds(file); }));
+    }
     if (kept == m_fetchedCount)
         return;
     m_fetchedCount = kept;
@@ -144,9 +160,9 @@ void ChapterAudioDownload::fail(const std::exception &error) {
                        << "failed:" << error.what();
     stopRun();
     setFailed(true);
-    const QString message = m_container.read(localizationServiceProvider)
+    const QString message = m_providers->read(localizationServiceProvider)
                                 .text(QStringLiteral("Chapter_audio_download_failed"));
-    m_container.read(contextServiceProvider).showToast(message);
+    m_providers->read(contextServiceProvider).showToast(message);
 }
 
 } // namespace velarin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/providers/provider_container.h"
+
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
@@ -12,7 +14,6 @@
 
 namespace velarin {
 
-class ProviderContainer;
 class RecitationCache;
 
 // Fetches the recitation of a whole chapter ahead into the recitation cache, a few files at a
@@ -20,9 +21,13 @@ class RecitationCache;
 // whoever fetched them. A failure stops the run and is shown once as a toast. Stopping, by
 // `cancel`, another chapter or the object's end, aborts the downloads it alone waits for; the
 // files already whole stay kept.
+//
+//     ChapterAudioDownload { providers: AppProviders.providers; chapterNumber: 2 }
 class ChapterAudioDownload : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(velarin::ProviderContainer *providers READ providers WRITE setProviders NOTIFY
+                   providersChanged REQUIRED)
     Q_PROPERTY(
         int chapterNumber READ chapterNumber WRITE setChapterNumber NOTIFY chapterNumberChanged)
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
@@ -34,10 +39,13 @@ class ChapterAudioDownload : public QObject {
 public:
     static constexpr int parallelDownloads = 2;
 
-    // Reads the application's container.
     explicit ChapterAudioDownload(QObject *parent = nullptr);
-    ChapterAudioDownload(ProviderContainer &container, QObject *parent = nullptr);
+    explicit ChapterAudioDownload(ProviderContainer &providers, QObject *parent = nullptr);
     ~ChapterAudioDownload() override;
+
+    ProviderContainer *providers() const { return m_providers; }
+    // Stops a run with the providers before, then counts what the new ones keep.
+    void setProviders(ProviderContainer *providers);
 
     int chapterNumber() const { return m_chapterNumber; }
     // Stops a run for the chapter before, then counts what the cache holds of this one.
@@ -57,6 +65,7 @@ public:
     Q_INVOKABLE void cancel();
 
 signals:
+    void providersChanged();
     void chapterNumberChanged();
     void runningChanged();
     void failedChanged();
@@ -72,8 +81,9 @@ private:
     void setFailed(bool failed);
     void fail(const std::exception &error);
 
-    ProviderContainer &m_container;
-    RecitationCache &m_cache;
+    RecitationCache &cache() const;
+
+    ProviderContainer *m_providers = nullptr;
     int m_chapterNumber = 0;
     int m_verseCount = 0;
     int m_fetchedCount = 0;

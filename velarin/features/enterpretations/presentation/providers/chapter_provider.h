@@ -18,7 +18,7 @@ class ProviderContainer;
 class ChapterProvider : public FamilyEntry, public RangeListSource {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Watched through ChapterWatch")
+    QML_UNCREATABLE("Watched through FamilyWatch")
     Q_PROPERTY(velarin::ChapterState state READ state NOTIFY stateChanged)
     Q_PROPERTY(qint64 chapterNumber READ chapterNumber CONSTANT)
 public:
@@ -35,9 +35,6 @@ public:
     // For views: reads again the chapter and its introduction, or the next range, whichever
     // failed.
     Q_INVOKABLE void retry();
-
-signals:
-    void stateChanged();
 
 private:
     void setState(ChapterState state);

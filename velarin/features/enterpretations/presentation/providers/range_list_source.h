@@ -7,7 +7,7 @@
 namespace velarin {
 
 // A state holder whose list of ranges only grows, one request at a time: a chapter's ranges,
-// a search's results. The holder is a QObject that emits `stateChanged()` after every new state.
+// a search's results. The holder is a FamilyEntry, which announces every new state.
 class RangeListSource {
 public:
     virtual ~RangeListSource() = default;

@@ -19,7 +19,7 @@ class ProviderContainer;
 class RangeProvider : public FamilyEntry {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Watched through RangeWatch")
+    QML_UNCREATABLE("Watched through FamilyWatch")
     Q_PROPERTY(velarin::RangeState state READ state NOTIFY stateChanged)
     Q_PROPERTY(qint64 rangeId READ rangeId CONSTANT)
 public:
@@ -39,9 +39,6 @@ public:
     // For views: the neighbour's id, or 0 when there is none.
     Q_INVOKABLE qint64 prevRangeId() const { return getPrevRangeId().value_or(0); }
     Q_INVOKABLE qint64 nextRangeId() const { return getNextRangeId().value_or(0); }
-
-signals:
-    void stateChanged();
 
 private:
     void setState(RangeState state);

@@ -15,7 +15,7 @@ class ProviderContainer;
 class RangeReporterProvider : public FamilyEntry {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Watched through RangeReporterWatch")
+    QML_UNCREATABLE("Watched through FamilyWatch")
     Q_PROPERTY(velarin::RangeReporterState state READ state NOTIFY stateChanged)
 public:
     RangeReporterProvider(ProviderContainer &container, qint64 rangeId);
@@ -26,9 +26,6 @@ public:
     QCoro::Task<> send(QString email, QString name, QString note);
     // For views: the same without waiting.
     Q_INVOKABLE void submit(const QString &email, const QString &name, const QString &note);
-
-signals:
-    void stateChanged();
 
 private:
     void setState(RangeReporterState state);

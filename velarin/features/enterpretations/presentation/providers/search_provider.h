@@ -20,7 +20,7 @@ class ProviderContainer;
 class SearchProvider : public FamilyEntry, public RangeListSource {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Watched through SearchWatch")
+    QML_UNCREATABLE("Watched through FamilyWatch")
     Q_PROPERTY(velarin::SearchState state READ state NOTIFY stateChanged)
     Q_PROPERTY(QString query READ query CONSTANT)
 public:
@@ -33,9 +33,6 @@ public:
     QCoro::Task<> load();
     // For views: asks for the next match without waiting.
     Q_INVOKABLE void requestMore();
-
-signals:
-    void stateChanged();
 
 private:
     void setState(SearchState state);

@@ -16,7 +16,7 @@ class ProviderContainer;
 class VersesProvider : public FamilyEntry {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Watched through VersesWatch")
+    QML_UNCREATABLE("Watched through FamilyWatch")
     Q_PROPERTY(velarin::VersesState state READ state NOTIFY stateChanged)
     Q_PROPERTY(qint64 rangeId READ rangeId CONSTANT)
 public:
@@ -27,9 +27,6 @@ public:
 
     QCoro::Task<> load();
     void retry();
-
-signals:
-    void stateChanged();
 
 private:
     void startLoading();

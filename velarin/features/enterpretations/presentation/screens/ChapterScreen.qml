@@ -41,10 +41,12 @@ Item {
 
     // Every opening reads the chapter afresh, even while a page of it is still alive below (the
     // range page's chapter button) or about to go (the drawer's row of the chapter shown).
-    ChapterWatch {
+    FamilyWatch {
         id: watch
+        providers: AppProviders.providers
+        family: FamilyWatch.Chapter
         fresh: true
-        chapterNumber: screen.chapterNumber
+        key: screen.chapterNumber
     }
 
     // Runs once the first frame is up: mark the chapter in the drawer, fetch its first range.

@@ -20,9 +20,11 @@ Item {
 
     implicitHeight: loading || failed ? 0 : content.height + 2 * 20
 
-    RangeWatch {
+    FamilyWatch {
         id: watch
-        rangeId: screen.rangeId
+        providers: AppProviders.providers
+        family: FamilyWatch.Range
+        key: screen.rangeId
     }
 
     // Marks the range's chapter in the drawer once the range is there.

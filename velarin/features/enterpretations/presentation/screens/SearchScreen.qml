@@ -22,9 +22,11 @@ Item {
     }
     readonly property alias list: list
 
-    SearchWatch {
+    FamilyWatch {
         id: watch
-        query: screen.query
+        providers: AppProviders.providers
+        family: FamilyWatch.Search
+        key: screen.query
     }
 
     RangeCardList {

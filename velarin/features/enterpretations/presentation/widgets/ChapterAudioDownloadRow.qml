@@ -23,6 +23,7 @@ Item {
 
     ChapterAudioDownload {
         id: download
+        providers: AppProviders.providers
         chapterNumber: row.chapterNumber
     }
 

@@ -23,6 +23,7 @@ Rectangle {
 
     GoToVerse {
         id: goTo
+        providers: AppProviders.providers
         chapterNumber: input.chapter ? input.chapter.id : 0
     }
 

@@ -29,6 +29,11 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     Material.elevation: 0
 
+    AboutDocument {
+        id: about
+        providers: AppProviders.providers
+    }
+
     enter: Transition {
         NumberAnimation {
             property: "y"
@@ -126,7 +131,7 @@ Popup {
                 spacing: Theme.bodyMedium.pixelSize
 
                 Repeater {
-                    model: AboutDocument.blocks
+                    model: about.blocks
 
                     Text {
                         required property var modelData
@@ -136,7 +141,7 @@ Popup {
                         // A rich text's implicit height ignores a fixed line height taller
                         // than the font's own line.
                         height: contentHeight
-                        text: AboutDocument.withLinkColor(modelData.html, Theme.link)
+                        text: about.withLinkColor(modelData.html, Theme.link)
                         textFormat: Text.RichText
                         wrapMode: Text.Wrap
                         color: Theme.strongText
@@ -145,7 +150,7 @@ Popup {
                         lineHeightMode: Text.FixedHeight
                         lineHeight: InfoSheetLayout.lineHeight(Theme.bodyMedium.pixelSize,
                                                                modelData.scale)
-                        onLinkActivated: link => AboutDocument.openLink(link)
+                        onLinkActivated: link => about.openLink(link)
 
                         HoverHandler {
                             cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor

@@ -18,6 +18,11 @@ IconButton {
     tooltip: AppProviders.localization.text("More")
     onClicked: menu.open()
 
+    MoreMenuActions {
+        id: actions
+        providers: AppProviders.providers
+    }
+
     function windowSize() {
         return Qt.size(button.Window.width, button.Window.height);
     }
@@ -28,7 +33,7 @@ IconButton {
         else if (title === "about_app")
             AppProviders.navigation.rootNavigator.openInfoSheet();
         else if (title !== "")
-            MoreMenuActions.run(title, windowSize());
+            actions.run(title, windowSize());
     }
 
     Menu {
@@ -51,7 +56,7 @@ IconButton {
         }
 
         Instantiator {
-            model: MoreMenuActions.entries
+            model: actions.entries
             delegate: MenuItem {
                 id: item
 

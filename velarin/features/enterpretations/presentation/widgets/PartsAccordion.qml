@@ -23,6 +23,7 @@ DrawerAccordion {
 
     PartOpener {
         id: partOpener
+        providers: AppProviders.providers
     }
 
     Repeater {

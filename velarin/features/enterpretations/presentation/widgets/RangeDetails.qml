@@ -24,7 +24,7 @@ Item {
 
     Keys.onPressed: (event) => {
         if (event.matches(StandardKey.Copy) && card.range) {
-            RangeCopying.copy(card.range.id);
+            copying.copy(card.range.id);
             event.accepted = true;
         }
     }
@@ -32,6 +32,16 @@ Item {
     Component {
         id: reporter
         RangeReporter {}
+    }
+
+    RangeCopying {
+        id: copying
+        providers: AppProviders.providers
+    }
+
+    RangeSharing {
+        id: sharing
+        providers: AppProviders.providers
     }
 
     Rectangle {
@@ -125,7 +135,7 @@ Item {
                     iconName: "content_copy"
                     iconSize: 26
                     tooltip: AppProviders.localization.text("Copy_range")
-                    onClicked: RangeCopying.copy(card.range.id)
+                    onClicked: copying.copy(card.range.id)
                 }
 
                 IconButton {
@@ -133,7 +143,7 @@ Item {
                     iconName: "share"
                     iconSize: 26
                     tooltip: AppProviders.localization.text("Share_range")
-                    onClicked: RangeSharing.share(card.range.id, Theme.screenSize)
+                    onClicked: sharing.share(card.range.id, Theme.screenSize)
                 }
 
                 IconButton {

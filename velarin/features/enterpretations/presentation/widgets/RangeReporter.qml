@@ -36,9 +36,11 @@ Popup {
         color: Theme.surface
     }
 
-    RangeReporterWatch {
+    FamilyWatch {
         id: watch
-        rangeId: dialog.rangeId
+        providers: AppProviders.providers
+        family: FamilyWatch.RangeReporter
+        key: dialog.rangeId
     }
 
     Connections {

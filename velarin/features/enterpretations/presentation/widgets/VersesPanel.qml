@@ -20,12 +20,18 @@ Column {
 
     RangeVerses {
         id: paragraph
+        providers: AppProviders.providers
         rangeId: panel.rangeId
         verseStyle: Theme.headlineLarge
         multiplier: panel.multiplier
         textColor: Theme.readingTextColor
         marks: Theme.marks
         searchQuery: panel.searchQuery
+    }
+
+    RangeCopying {
+        id: copying
+        providers: AppProviders.providers
     }
 
     Rectangle {
@@ -110,7 +116,7 @@ Column {
                 Keys.onRightPressed: stepVerse(-1)
                 Keys.onPressed: (event) => {
                     if (event.matches(StandardKey.Copy) && paragraph.selectedVerse > 0) {
-                        RangeCopying.copy(panel.rangeId, paragraph.selectedVerse);
+                        copying.copy(panel.rangeId, paragraph.selectedVerse);
                         event.accepted = true;
                     }
                 }
@@ -161,13 +167,13 @@ Column {
                 text: AppProviders.localization.text("Copy_verse")
                 enabled: menu.verse > 0
                 Accessible.onPressAction: if (enabled) clicked()
-                onTriggered: RangeCopying.copy(panel.rangeId, menu.verse)
+                onTriggered: copying.copy(panel.rangeId, menu.verse)
             }
             MenuItem {
                 objectName: "copyRangeItem"
                 text: AppProviders.localization.text("Copy_range")
                 Accessible.onPressAction: clicked()
-                onTriggered: RangeCopying.copy(panel.rangeId)
+                onTriggered: copying.copy(panel.rangeId)
             }
             onAboutToShow: ToolTipGate.close()
             onAboutToHide: ToolTipGate.close()

@@ -1,7 +1,6 @@
 #include "about_document.h"
 
 #include "app_config.h"
-#include "app_providers.h"
 #include "core/async/detached_task.h"
 #include "core/errors/app_errors.h"
 #include "core/providers/provider_container.h"
@@ -129,11 +128,13 @@ QVariantList AboutDocument::blocks() {
 }
 
 void AboutDocument::openLink(const QString &url) {
-    auto open = [](QString address) -> QCoro::Task<> {
-        PlatformService &platform = AppProviders::container().read(platformServiceProvider);
+    if (!wasHandedProviders(this, m_providers))
+        return;
+    auto open = [](PlatformService &platform, QString address) -> QCoro::Task<> {
         co_await Helpers::openUrl(platform, std::move(address));
     };
-    startDetached(open(url), QStringLiteral("Opening %1").arg(url));
+    startDetached(open(m_providers->read(platformServiceProvider), url),
+                  QStringLiteral("Opening %1").arg(url));
 }
 
 } // namespace velarin

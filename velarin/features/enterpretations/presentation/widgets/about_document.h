@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/providers/provider_container.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -11,13 +13,18 @@ namespace velarin {
 // The introduction to the work that the info sheet shows: the HTML file compiled into the
 // application, made ready for Qt's rich text and cut into its top-level blocks, which the sheet
 // lays out one under the other.
+//
+//     AboutDocument { providers: AppProviders.providers }
 class AboutDocument : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_SINGLETON
+    Q_PROPERTY(
+        velarin::ProviderContainer *providers MEMBER m_providers NOTIFY providersChanged REQUIRED)
     Q_PROPERTY(QVariantList blocks READ blocks CONSTANT)
 public:
     using QObject::QObject;
+    explicit AboutDocument(ProviderContainer &providers, QObject *parent = nullptr)
+        : QObject(parent), m_providers(&providers) {}
 
     // The shipped document with the publisher's site filled in for "{publisher_site}".
     static QString html();
@@ -38,6 +45,12 @@ public:
     static QVariantList blocks();
     // Opens a link of the document in the system's browser.
     Q_INVOKABLE void openLink(const QString &url);
+
+signals:
+    void providersChanged();
+
+private:
+    ProviderContainer *m_providers = nullptr;
 };
 
 } // namespace velarin

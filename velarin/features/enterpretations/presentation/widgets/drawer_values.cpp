@@ -3,7 +3,7 @@
 #include "chapter_row_text.h"
 #include "core/presentation/widgets/scroll_steps.h"
 #include "features/enterpretations/presentation/constants/chapter_chinese_names.h"
-#include "features/enterpretations/presentation/constants/juz_starts.h"
+#include "features/enterpretations/presentation/constants/chapter_metadata.h"
 
 #include <algorithm>
 

@@ -1,6 +1,5 @@
 #include "go_to_verse.h"
 
-#include "app_providers.h"
 #include "core/async/detached_task.h"
 #include "core/errors/app_errors.h"
 #include "core/providers/provider_container.h"
@@ -44,7 +43,9 @@ void GoToVerse::setChapterNumber(double chapterNumber) {
 }
 
 void GoToVerse::goToRange(const QString &text) {
-    ProviderContainer &container = AppProviders::container();
+    if (!wasHandedProviders(this, m_providers))
+        return;
+    ProviderContainer &container = *m_providers;
     startDetached(
         goToVerseRange(container.read(rangeRepositoryProvider),
                        container.read(navigationServiceProvider), m_chapterNumber, text),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/providers/provider_container.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
@@ -23,15 +25,20 @@ std::optional<qint64> verseNumberFromInput(const QString &text);
 QCoro::Task<> goToVerseRange(RangeRepository &ranges, NavigationService &navigation,
                              qint64 chapterNumber, QString text);
 
-// The go-to-verse input's action for views: GoToVerse { chapterNumber: 2 }, then goToRange(text).
+// The go-to-verse input's action for views:
+// GoToVerse { providers: AppProviders.providers; chapterNumber: 2 }, then goToRange(text).
 class GoToVerse : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(
+        velarin::ProviderContainer *providers MEMBER m_providers NOTIFY providersChanged REQUIRED)
     // A number on the QML side, as every key there.
     Q_PROPERTY(
         double chapterNumber READ chapterNumber WRITE setChapterNumber NOTIFY chapterNumberChanged)
 public:
     using QObject::QObject;
+    explicit GoToVerse(ProviderContainer &providers, QObject *parent = nullptr)
+        : QObject(parent), m_providers(&providers) {}
 
     double chapterNumber() const { return double(m_chapterNumber); }
     void setChapterNumber(double chapterNumber);
@@ -40,9 +47,11 @@ public:
     Q_INVOKABLE void goToRange(const QString &text);
 
 signals:
+    void providersChanged();
     void chapterNumberChanged();
 
 private:
+    ProviderContainer *m_providers = nullptr;
     qint64 m_chapterNumber = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "more_menu_actions.h"
 
 #include "app_config.h"
-#include "app_providers.h"
 #include "core/async/detached_task.h"
 #include "core/errors/app_errors.h"
 #include "core/providers/provider_container.h"
@@ -92,7 +91,9 @@ QCoro::Task<> MoreMenuActions::choose(ProviderContainer &container, QString titl
 }
 
 void MoreMenuActions::run(const QString &title, QSizeF windowSize) {
-    startDetached(choose(AppProviders::container(), title, windowSize.toSize()),
+    if (!wasHandedProviders(this, m_providers))
+        return;
+    startDetached(choose(*m_providers, title, windowSize.toSize()),
                   QStringLiteral("More menu: %1").arg(title));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/providers/provider_container.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QSize>
@@ -8,8 +10,6 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace velarin {
-
-class ProviderContainer;
 
 // The web sites the more menu links to.
 struct SiteAddresses {
@@ -24,13 +24,18 @@ struct SiteAddresses {
 // The entries of the more menu at the end of the application bar, and the choices that leave the
 // application: the web links, sharing the application and writing to the publisher. The two
 // sheets ("settings", "about_app") are opened by the view itself.
+//
+//     MoreMenuActions { providers: AppProviders.providers }
 class MoreMenuActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_SINGLETON
+    Q_PROPERTY(
+        velarin::ProviderContainer *providers MEMBER m_providers NOTIFY providersChanged REQUIRED)
     Q_PROPERTY(QVariantList entries READ entries CONSTANT)
 public:
     using QObject::QObject;
+    explicit MoreMenuActions(ProviderContainer &providers, QObject *parent = nullptr)
+        : QObject(parent), m_providers(&providers) {}
 
     // The entries in menu order, each {title: localization key, icon: Material icon name or "",
     // image: logo image URL or ""}.
@@ -44,6 +49,12 @@ public:
     static QCoro::Task<> choose(ProviderContainer &container, QString title, QSize windowSize);
     // For views: the same without waiting.
     Q_INVOKABLE void run(const QString &title, QSizeF windowSize);
+
+signals:
+    void providersChanged();
+
+private:
+    ProviderContainer *m_providers = nullptr;
 };
 
 } // namespace velarin

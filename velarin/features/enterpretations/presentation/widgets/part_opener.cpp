@@ -1,12 +1,11 @@
 #include "part_opener.h"
 
-#include "app_providers.h"
 #include "core/async/detached_task.h"
 #include "core/errors/app_errors.h"
 #include "core/providers/provider_container.h"
 #include "core/services/navigation_service.h"
 #include "features/enterpretations/domain/repositories/range_repository.h"
-#include "features/enterpretations/presentation/constants/juz_starts.h"
+#include "features/enterpretations/presentation/constants/chapter_metadata.h"
 
 namespace velarin {
 
@@ -23,8 +22,9 @@ QCoro::Task<> openPart(ProviderContainer &container, int part) {
 }
 
 void PartOpener::open(int part) {
-    startDetached(openPart(AppProviders::container(), part),
-                  QStringLiteral("Opening part %1").arg(part));
+    if (!wasHandedProviders(this, m_providers))
+        return;
+    startDetached(openPart(*m_providers, part), QStringLiteral("Opening part %1").arg(part));
 }
 
 } // namespace velarin

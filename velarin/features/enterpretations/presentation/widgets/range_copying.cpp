@@ -1,6 +1,5 @@
 #include "range_copying.h"
 
-#include "app_providers.h"
 #include "core/async/detached_task.h"
 #include "core/providers/provider_container.h"
 #include "core/services/context_service.h"
@@ -70,8 +69,10 @@ QCoro::Task<> RangeCopying::copyFromRange(ProviderContainer &container, qint64 r
 }
 
 void RangeCopying::copy(double rangeId, int verseNumber) {
+    if (!wasHandedProviders(this, m_providers))
+        return;
     const qint64 id = std::llround(rangeId);
-    startDetached(copyFromRange(AppProviders::container(), id, verseNumber),
+    startDetached(copyFromRange(*m_providers, id, verseNumber),
                   QStringLiteral("Copying range %1").arg(id));
 }
 

@@ -3,6 +3,8 @@
 #include "features/enterpretations/data/models/range.h"
 #include "features/enterpretations/data/models/verse.h"
 
+#include "core/providers/provider_container.h"
+
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
@@ -11,16 +13,19 @@
 
 namespace velarin {
 
-class ProviderContainer;
-
 // Copying from a range card: the Arabic as the panel shows it, the Chinese translation and the
 // reference, for the whole range or one of its verses.
+//
+//     RangeCopying { providers: AppProviders.providers }
 class RangeCopying : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_SINGLETON
+    Q_PROPERTY(
+        velarin::ProviderContainer *providers MEMBER m_providers NOTIFY providersChanged REQUIRED)
 public:
     using QObject::QObject;
+    explicit RangeCopying(ProviderContainer &providers, QObject *parent = nullptr)
+        : QObject(parent), m_providers(&providers) {}
 
     // "（第2章 第7节）", or "（第2章 第1至7节）" for several verses.
     static QString reference(qint64 chapterNumber, qint64 fromVerse, qint64 toVerse);
@@ -37,6 +42,12 @@ public:
                                        qint64 verseNumber);
     // For views, without waiting; `verseNumber` 0 copies the whole range.
     Q_INVOKABLE void copy(double rangeId, int verseNumber = 0);
+
+signals:
+    void providersChanged();
+
+private:
+    ProviderContainer *m_providers = nullptr;
 };
 
 } // namespace velarin

@@ -1,6 +1,5 @@
 #include "range_sharing.h"
 
-#include "app_providers.h"
 #include "core/async/detached_task.h"
 #include "core/providers/provider_container.h"
 #include "core/services/localization_service.h"
@@ -21,8 +20,10 @@ QCoro::Task<> RangeSharing::shareRange(ProviderContainer &container, qint64 rang
 }
 
 void RangeSharing::share(double rangeId, QSizeF screenSize) {
+    if (!wasHandedProviders(this, m_providers))
+        return;
     const qint64 id = std::llround(rangeId);
-    startDetached(shareRange(AppProviders::container(), id, screenSize.toSize()),
+    startDetached(shareRange(*m_providers, id, screenSize.toSize()),
                   QStringLiteral("Sharing range %1").arg(id));
 }
 

@@ -1,41 +1,48 @@
 #include "range_verses.h"
 
-#include "app_providers.h"
-#include "core/providers/provider_container.h"
 #include "features/enterpretations/data/search/search_query.h"
 #include "features/enterpretations/data/search/simple_texts.h"
 #include "features/enterpretations/presentation/providers/audio_player_provider.h"
 #include "features/enterpretations/presentation/providers/verses_provider.h"
-#include "range_recitation.h"
 #include "verse_paragraph.h"
 
 #include <cmath>
 
 namespace velarin {
 
-RangeVerses::RangeVerses(QObject *parent) : RangeVerses(AppProviders::container(), parent) {}
-
-RangeVerses::RangeVerses(ProviderContainer &container, QObject *parent)
-    : QObject(parent), m_container(container), m_player(container.read(audioPlayerProvider)) {
-    connect(&m_player, &AudioPlayerProvider::stateChanged, this, &RangeVerses::followPlayer);
+RangeVerses::RangeVerses(QObject *parent) : QObject(parent) {
+    m_versesWatch.setFamily(FamilyWatch::Verses);
+    connect(&m_versesWatch, &FamilyWatch::stateChanged, this, &RangeVerses::takeVerses);
     rebuildHtml();
 }
 
+RangeVerses::RangeVerses(ProviderContainer &providers, QObject *parent) : RangeVerses(parent) {
+    setProviders(&providers);
+}
+
 RangeVerses::~RangeVerses() = default;
+
+void RangeVerses::setProviders(ProviderContainer *providers) {
+    if (providers == m_providers)
+        return;
+    if (m_player)
+        disconnect(m_player, nullptr, this, nullptr);
+    m_providers = providers;
+    m_player = providers ? &providers->read(audioPlayerProvider) : nullptr;
+    if (m_player)
+        connect(m_player, &AudioPlayerProvider::stateChanged, this, &RangeVerses::followPlayer);
+    m_versesWatch.setProviders(providers);
+    emit providersChanged();
+    followPlayer();
+}
 
 void RangeVerses::setRangeId(double rangeId) {
     const qint64 id = std::llround(rangeId);
     if (id == m_rangeId)
         return;
     m_rangeId = id;
-    if (m_versesHolder)
-        disconnect(m_versesHolder.get(), nullptr, this, nullptr);
-    m_versesHolder = id == 0 ? nullptr : m_container.watch(versesProvider, id);
-    if (m_versesHolder)
-        connect(m_versesHolder.get(), &VersesProvider::stateChanged, this,
-                &RangeVerses::takeVerses);
+    m_versesWatch.setKey(double(id));
     emit rangeIdChanged();
-    takeVerses();
     followPlayer();
 }
 
@@ -100,24 +107,26 @@ QList<int> RangeVerses::verseNumbers() const {
 }
 
 void RangeVerses::toggle() {
-    if (RangeRecitation::isReciting(m_player.state(), m_rangeId))
-        m_player.pauseRange();
+    if (!wasHandedProviders(this, m_providers))
+        return;
+    if (isReciting(m_player->state(), m_rangeId))
+        m_player->pauseRange();
     else
-        m_player.playRange(m_rangeId, m_verses);
+        m_player->playRange(m_rangeId, m_verses);
 }
 
 void RangeVerses::retry() {
-    if (m_versesHolder)
-        m_versesHolder->retry();
+    if (auto *holder = qobject_cast<VersesProvider *>(m_versesWatch.holder()))
+        holder->retry();
 }
 
 void RangeVerses::takeVerses() {
-    const bool failed = m_versesHolder && m_versesHolder->state().failed;
-    if (failed != m_failed) {
-        m_failed = failed;
+    const VersesState state = m_versesWatch.state().value<VersesState>();
+    if (state.failed != m_failed) {
+        m_failed = state.failed;
         emit failedChanged();
     }
-    const QList<Verse> verses = m_versesHolder ? m_versesHolder->state().verses : QList<Verse>();
+    const QList<Verse> &verses = state.verses;
     if (verses == m_verses)
         return;
     m_verses = verses;
@@ -128,8 +137,10 @@ void RangeVerses::takeVerses() {
 }
 
 void RangeVerses::followPlayer() {
-    const qint64 highlighted = RangeRecitation::highlightedVerseOf(m_player.state(), m_rangeId);
-    const bool reciting = RangeRecitation::isReciting(m_player.state(), m_rangeId);
+    static const AudioPlayerState noPlayer;
+    const AudioPlayerState &player = m_player ? m_player->state() : noPlayer;
+    const qint64 highlighted = highlightedVerseOf(player, m_rangeId);
+    const bool reciting = isReciting(player, m_rangeId);
     if (highlighted != m_highlightedVerse) {
         m_highlightedVerse = highlighted;
         emit highlightedVerseChanged();
@@ -139,6 +150,14 @@ void RangeVerses::followPlayer() {
         m_reciting = reciting;
         emit recitingChanged();
     }
+}
+
+qint64 RangeVerses::highlightedVerseOf(const AudioPlayerState &player, qint64 rangeId) {
+    return player.rangeId == rangeId ? player.currentVerseNumber : 0;
+}
+
+bool RangeVerses::isReciting(const AudioPlayerState &player, qint64 rangeId) {
+    return player.isPlaying && player.rangeId == rangeId;
 }
 
 void RangeVerses::componentComplete() {
@@ -161,10 +180,10 @@ void RangeVerses::rebuildHtml() {
 // Only a query with Arabic letters can match a verse; the search has read the simple texts for it
 // on the database worker before any result is shown.
 VerseParagraph::SearchMatch RangeVerses::searchMatch() const {
-    if (!SearchQuery::containsArabicLetter(m_searchQuery))
+    if (!m_providers || !SearchQuery::containsArabicLetter(m_searchQuery))
         return {};
     VerseParagraph::SearchMatch match{m_searchQuery, {}};
-    const SimpleTexts &texts = m_container.read(simpleTextSourceProvider).texts();
+    const SimpleTexts &texts = m_providers->read(simpleTextSourceProvider).texts();
     for (const Verse &verse : m_verses)
         match.simpleTexts.insert(verse.order, texts.text(verse.chapterNumber, verse.order));
     return match;

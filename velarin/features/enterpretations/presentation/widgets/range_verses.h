@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/providers/provider_container.h"
 #include "features/enterpretations/data/models/verse.h"
+#include "features/enterpretations/presentation/providers/family_watch.h"
+#include "features/enterpretations/presentation/states/audio_player_state.h"
 #include "themes/text_style.h"
 #include "verse_paragraph.h"
 
@@ -11,13 +14,9 @@
 #include <QtQml/QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
-#include <memory>
-
 namespace velarin {
 
 class AudioPlayerProvider;
-class ProviderContainer;
-class VersesProvider;
 
 // Everything the verses panel of one range draws, kept in one place: the range's verses (read
 // once, shared with any other view of the range), the verse the recitation player is on, the verse
@@ -25,10 +24,14 @@ class VersesProvider;
 // opening formula stands above it. The paragraph is rebuilt here when any of them changes; the
 // panel only binds to it. Its recite button plays the verses already read. Built from QML, the
 // paragraph is first built once every property is set.
+//
+//     RangeVerses { providers: AppProviders.providers; rangeId: 12 }
 class RangeVerses : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(velarin::ProviderContainer *providers READ providers WRITE setProviders NOTIFY
+                   providersChanged REQUIRED)
     Q_PROPERTY(double rangeId READ rangeId WRITE setRangeId NOTIFY rangeIdChanged)
     Q_PROPERTY(
         velarin::TextStyle verseStyle READ verseStyle WRITE setVerseStyle NOTIFY verseStyleChanged)
@@ -49,11 +52,12 @@ class RangeVerses : public QObject, public QQmlParserStatus {
     Q_PROPERTY(int pixelSize READ pixelSize NOTIFY pixelSizeChanged)
     Q_PROPERTY(int lineHeight READ lineHeight NOTIFY pixelSizeChanged)
 public:
-    // Reads the application's container.
     explicit RangeVerses(QObject *parent = nullptr);
-    RangeVerses(ProviderContainer &container, QObject *parent = nullptr);
+    explicit RangeVerses(ProviderContainer &providers, QObject *parent = nullptr);
     ~RangeVerses() override;
 
+    ProviderContainer *providers() const { return m_providers; }
+    void setProviders(ProviderContainer *providers);
     double rangeId() const { return double(m_rangeId); }
     void setRangeId(double rangeId);
     TextStyle verseStyle() const { return m_verseStyle; }
@@ -92,7 +96,16 @@ public:
     void classBegin() override { m_complete = false; }
     void componentComplete() override;
 
+    // The verse a panel of `rangeId` marks: the player's current verse, playing or not, while the
+    // player holds that range; else 0, no verse. So each panel has its own highlighted verse,
+    // which changes only when the player moves within the panel's range, and a moving highlight
+    // re-lays out one panel.
+    static qint64 highlightedVerseOf(const AudioPlayerState &player, qint64 rangeId);
+    // Whether the panel offers to stop: the player is playing that range.
+    static bool isReciting(const AudioPlayerState &player, qint64 rangeId);
+
 signals:
+    void providersChanged();
     void rangeIdChanged();
     void verseStyleChanged();
     void textColorChanged();
@@ -112,9 +125,9 @@ private:
     void rebuildHtml();
     VerseParagraph::SearchMatch searchMatch() const;
 
-    ProviderContainer &m_container;
-    AudioPlayerProvider &m_player;
-    std::shared_ptr<VersesProvider> m_versesHolder;
+    ProviderContainer *m_providers = nullptr;
+    AudioPlayerProvider *m_player = nullptr;
+    FamilyWatch m_versesWatch;
     qint64 m_rangeId = 0;
     QList<Verse> m_verses;
     TextStyle m_verseStyle;

@@ -1,3 +1,5 @@
+#include "features/enterpretations/data/models/chapter.h"
+#include "features/enterpretations/data/models/chapter_introduction.h"
 #include "features/enterpretations/domain/repositories/chapter_repository.h"
 #include "support/await_task.h"
 #include "support/content_fixture.h"

@@ -1,6 +1,8 @@
 #include "core/services/database_service.h"
 #include "core/utils/helpers.h"
 #include "core/utils/sanitized_html.h"
+#include "features/enterpretations/data/models/range.h"
+#include "features/enterpretations/data/models/verse.h"
 #include "features/enterpretations/data/repositories/content_statements.h"
 #include "features/enterpretations/data/repositories/range_repository_imp.h"
 #include "features/enterpretations/data/search/search_index.h"

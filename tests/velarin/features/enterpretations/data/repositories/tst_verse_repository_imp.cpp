@@ -1,4 +1,5 @@
 #include "app_config.h"
+#include "features/enterpretations/data/models/verse.h"
 #include "features/enterpretations/domain/repositories/verse_repository.h"
 #include "support/await_task.h"
 #include "support/content_fixture.h"

@@ -1,6 +1,5 @@
 #include "features/enterpretations/presentation/constants/chapter_chinese_names.h"
 #include "features/enterpretations/presentation/constants/chapter_metadata.h"
-#include "features/enterpretations/presentation/constants/juz_starts.h"
 
 #include <QTest>
 

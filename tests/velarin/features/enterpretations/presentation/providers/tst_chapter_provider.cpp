@@ -1,5 +1,4 @@
 #include "core/providers/provider_container.h"
-#include "features/enterpretations/presentation/providers/chapter_number_provider.h"
 #include "features/enterpretations/presentation/providers/chapter_provider.h"
 #include "support/await_task.h"
 #include "support/dispose_while_held.h"
@@ -48,11 +47,6 @@ class TestChapterProvider : public QObject {
     Q_OBJECT
 
 private slots:
-    void chapterNumberStartsAtOne() {
-        ProviderContainer container;
-        QCOMPARE(container.read(chapterNumberProvider).value(), 1);
-    }
-
     void readsTheChapterAndItsIntroductionOneAfterTheOther_data() {
         QTest::addColumn<Content>("content");
         QTest::addColumn<qint64>("chapterNumber");

@@ -1,4 +1,3 @@
-#include "app_providers.h"
 #include "core/providers/provider_container.h"
 #include "core/services/navigation_service.h"
 #include "features/enterpretations/domain/repositories/range_repository.h"
@@ -110,17 +109,28 @@ private slots:
     // From the view the failure goes to the log and no further.
     void theViewsActionLogsAFailure() {
         PartsFixture fixture;
-        AppProviders::setContainer(&fixture.app.container());
         fixture.app.ranges().failAnswersTo(QStringLiteral("getVerseRangeId"));
         LogCapture log;
-        PartOpener opener;
+        PartOpener opener(fixture.app.container());
 
         opener.open(3);
 
         QTRY_COMPARE(fixture.app.ranges().finished, 1);
         QTRY_VERIFY(log.contains(QStringLiteral("Opening part 3 failed")));
         QVERIFY(fixture.navigator.calls.isEmpty());
-        AppProviders::setContainer(nullptr);
+    }
+
+    // A view that handed the opener no providers gets a line in the log, not a crash.
+    void anOpenerGivenNoProvidersOpensNothing() {
+        PartsFixture fixture;
+        LogCapture log;
+        PartOpener opener;
+
+        opener.open(3);
+
+        QVERIFY(log.contains(logLineWith({"PartOpener", "no providers"})));
+        QCOMPARE(fixture.app.ranges().requests, QStringList());
+        QVERIFY(fixture.navigator.calls.isEmpty());
     }
 };
 

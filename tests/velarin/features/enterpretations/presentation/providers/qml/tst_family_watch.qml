@@ -10,9 +10,11 @@ TestCase {
         id: chapterView
         Item {
             property alias watch: chapterWatch
-            ChapterWatch {
+            FamilyWatch {
                 id: chapterWatch
-                chapterNumber: 2
+                providers: AppProviders.providers
+                family: FamilyWatch.Chapter
+                key: 2
             }
         }
     }
@@ -21,11 +23,13 @@ TestCase {
     // the holder of chapter 1 is still announcing.
     Component {
         id: movingChapterWatch
-        ChapterWatch {
-            chapterNumber: 1
+        FamilyWatch {
+            providers: AppProviders.providers
+            family: FamilyWatch.Chapter
+            key: 1
             onStateChanged: {
-                if (chapterNumber === 1 && state.rangesLoading)
-                    chapterNumber = 3;
+                if (key === 1 && state.rangesLoading)
+                    key = 3;
             }
         }
     }
@@ -69,7 +73,7 @@ TestCase {
         const chapterTwo = view.watch.holder;
         tryVerify(() => !view.watch.state.loading);
         compare(view.watch.state.chapter.id, 2);
-        view.watch.chapterNumber = 3;
+        view.watch.key = 3;
         verify(view.watch.holder !== chapterTwo);
         tryVerify(() => !view.watch.state.loading && view.watch.state.chapter.id === 3);
         wait(0);
@@ -82,7 +86,7 @@ TestCase {
         const chapterOne = watch.holder;
         chapterOne.requestNextRange();
         compare(chapterOne.chapterNumber, 1); // let go of, but whole until control returns
-        compare(watch.chapterNumber, 3);
+        compare(watch.key, 3);
         verify(watch.holder !== chapterOne);
         compare(requests.liveChapterHolders(), 1);
         compare(requests.chapterPages(1), ["get 1 1 0"]);

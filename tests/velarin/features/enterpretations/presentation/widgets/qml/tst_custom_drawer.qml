@@ -21,7 +21,10 @@ TestCase {
 
     Component {
         id: rangeWatch
-        RangeWatch {}
+        FamilyWatch {
+            providers: AppProviders.providers
+            family: FamilyWatch.Range
+        }
     }
 
     property var page: null
@@ -210,7 +213,7 @@ TestCase {
     }
 
     function expectRangeHolds(rangeId, chapterNumber, verse) {
-        const watch = createTemporaryObject(rangeWatch, testCase, { rangeId: rangeId });
+        const watch = createTemporaryObject(rangeWatch, testCase, { key: rangeId });
         tryVerify(() => !watch.state.loading);
         const range = watch.state.range;
         compare(range.chapterNumber, chapterNumber);

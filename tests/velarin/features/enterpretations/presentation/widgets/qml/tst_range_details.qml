@@ -19,7 +19,10 @@ TestCase {
 
     Component {
         id: rangeWatchComponent
-        RangeWatch {}
+        FamilyWatch {
+            providers: AppProviders.providers
+            family: FamilyWatch.Range
+        }
     }
 
     Component {
@@ -49,7 +52,7 @@ TestCase {
 
     // A range as the screens hand it over, read from the shipped content.
     function storedRange(rangeId) {
-        const watch = createTemporaryObject(rangeWatchComponent, testCase, { rangeId: rangeId });
+        const watch = createTemporaryObject(rangeWatchComponent, testCase, { key: rangeId });
         tryVerify(() => !watch.state.loading);
         return watch.state.range;
     }

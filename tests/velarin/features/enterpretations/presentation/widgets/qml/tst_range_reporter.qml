@@ -23,7 +23,10 @@ TestCase {
 
     Component {
         id: rangeWatchComponent
-        RangeWatch {}
+        FamilyWatch {
+            providers: AppProviders.providers
+            family: FamilyWatch.Range
+        }
     }
 
     SignalSpy {
@@ -36,7 +39,7 @@ TestCase {
 
     function initTestCase() {
         AppProviders.navigation.registerNavigators(null, rootNavigator.handle);
-        const watch = createTemporaryObject(rangeWatchComponent, testCase, { rangeId: 2 });
+        const watch = createTemporaryObject(rangeWatchComponent, testCase, { key: 2 });
         tryVerify(() => !watch.state.loading);
         card = cardComponent.createObject(testCase, { range: watch.state.range });
     }

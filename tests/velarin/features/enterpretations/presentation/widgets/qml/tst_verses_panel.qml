@@ -24,7 +24,10 @@ TestCase {
 
     Component {
         id: versesComponent
-        VersesWatch {}
+        FamilyWatch {
+            providers: AppProviders.providers
+            family: FamilyWatch.Verses
+        }
     }
 
     function paragraphOf(panel) {
@@ -87,7 +90,7 @@ TestCase {
 
     function test_eachVerseIsFollowedByItsNumber() {
         const panel = panelFor(3);
-        const watch = createTemporaryObject(versesComponent, testCase, { rangeId: 3 });
+        const watch = createTemporaryObject(versesComponent, testCase, { key: 3 });
         tryVerify(() => watch.state.verseCount > 0);
         let verse12 = null;
         for (let index = 0; index < watch.state.verseCount; ++index) {
