@@ -27,15 +27,15 @@ public:
 
     Range operator()(const SqlRow &row) const {
         Range range = Range::fromEntity(m_range(row));
-        range.setChapter(Chapter::fromEntity(m_chapter(row)));
-        range.setTranslation(RangeTranslation::fromEntity(m_translation(row)));
+        range.setChapter(m_chapter(row));
+        range.setTranslation(m_translation(row));
         return range;
     }
 
 private:
     RecordMapper<RangeEntity> m_range;
-    RecordMapper<ChapterEntity> m_chapter;
-    RecordMapper<RangeTranslationEntity> m_translation;
+    RecordMapper<Chapter> m_chapter;
+    RecordMapper<RangeTranslation> m_translation;
 };
 
 qint64 readCount(const SqlRows &rows) {
@@ -113,7 +113,7 @@ QCoro::Task<qint64> RangeRepositoryImp::getVerseRangeId(qint64 chapterNumber, qi
     DatabaseService &db = m_container.read(databaseServiceProvider);
     SqlStatement statement = ContentStatements(db).verse(chapterNumber, verseNumber);
     const SqlRows rows = co_await db.select(std::move(statement));
-    co_return Verse::fromEntity(db.verses().map(requireSingleRow(rows))).rangeId;
+    co_return db.verses().map(requireSingleRow(rows)).rangeId;
 }
 
 QCoro::Task<QList<Range>> RangeRepositoryImp::search(qint64 limit, qint64 offset, QString query) {
