@@ -26,14 +26,14 @@ public:
                                                       db.rangeTranslations().aliasedName())) {}
 
     Range operator()(const SqlRow &row) const {
-        Range range = Range::fromEntity(m_range(row));
+        Range range = m_range(row);
         range.setChapter(m_chapter(row));
         range.setTranslation(m_translation(row));
         return range;
     }
 
 private:
-    RecordMapper<RangeEntity> m_range;
+    RecordMapper<Range> m_range;
     RecordMapper<Chapter> m_chapter;
     RecordMapper<RangeTranslation> m_translation;
 };
@@ -104,9 +104,7 @@ QCoro::Task<QList<Range>> RangeRepositoryImp::getChapterRanges(qint64 chapterNum
     DatabaseService &db = m_container.read(databaseServiceProvider);
     SqlStatement statement = ContentStatements(db).chapterRanges(chapterNumber);
     const SqlRows rows = co_await db.select(std::move(statement));
-    const RecordMapper<RangeEntity> mapRange = db.ranges().mapper(resultNames(rows));
-    co_return mapRows(rows,
-                      [&mapRange](const SqlRow &row) { return Range::fromEntity(mapRange(row)); });
+    co_return mapRows(rows, db.ranges().mapper(resultNames(rows)));
 }
 
 QCoro::Task<qint64> RangeRepositoryImp::getVerseRangeId(qint64 chapterNumber, qint64 verseNumber) {

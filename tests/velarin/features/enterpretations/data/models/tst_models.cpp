@@ -16,8 +16,16 @@ const QDateTime created(QDate(2023, 5, 1), QTime(12, 34, 56), Qt::UTC);
 const QDateTime updated = QDateTime(QDate(2023, 5, 1), QTime(4, 34, 56), Qt::UTC).toLocalTime();
 const QDateTime changed(QDate(2023, 6, 2), QTime(1, 2, 3, 4), Qt::UTC);
 
-RangeEntity rangeEntity() {
-    return {12, 2, 1, 5, created, updated};
+// Range 12, verses 2:1-5.
+Range sampleRange(const QDateTime &updatedAt = updated) {
+    Range range;
+    range.id = 12;
+    range.chapterNumber = 2;
+    range.fromVerseNumber = 1;
+    range.toVerseNumber = 5;
+    range.createdAt = created;
+    range.updatedAt = updatedAt;
+    return range;
 }
 
 Chapter chapter() {
@@ -64,9 +72,8 @@ private slots:
                "translation: text, meaning: null, explanation: , " +
                    stamps;
         QTest::newRow("range")
-            << Range::fromEntity({12, 2, 1, 5, created, changed}).toString()
-            << "RangeEntity(id: 12, chapterNumber: 2, fromVerseNumber: 1, toVerseNumber: 5, " +
-                   stamps;
+            << sampleRange(changed).toString()
+            << "Range(id: 12, chapterNumber: 2, fromVerseNumber: 1, toVerseNumber: 5, " + stamps;
     }
     void textFormHoldsEveryColumnUnchanged() {
         QFETCH(QString, model);
@@ -88,7 +95,7 @@ private slots:
     }
 
     void rangeAdditionsStartUnsetAndAreSetOnce() {
-        Range range = Range::fromEntity(rangeEntity());
+        Range range = sampleRange();
         QVERIFY(!range.hasChapter() && !range.hasTranslation());
         QVERIFY_THROWS_EXCEPTION(UsageError, range.chapter());
         QVERIFY_THROWS_EXCEPTION(UsageError, range.translation());
@@ -102,16 +109,14 @@ private slots:
     }
 
     void rangeEqualityIgnoresTheAdditions() {
-        Range withTranslation = Range::fromEntity(rangeEntity());
+        Range withTranslation = sampleRange();
         withTranslation.setChapter(chapter());
         withTranslation.setTranslation(translation());
-        const Range bare = Range::fromEntity(rangeEntity());
+        const Range bare = sampleRange();
         QCOMPARE(withTranslation, bare);
         QCOMPARE(qHash(withTranslation), qHash(bare));
 
-        RangeEntity later = rangeEntity();
-        later.updatedAt = later.updatedAt.addSecs(1);
-        QVERIFY(Range::fromEntity(later) != bare);
+        QVERIFY(sampleRange(updated.addSecs(1)) != bare);
     }
 
     // A stored place reads back as it was written; any other text reads as no place.
