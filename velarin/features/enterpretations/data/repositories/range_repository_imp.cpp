@@ -1,16 +1,12 @@
 #include "range_repository_imp.h"
 
 #include "content_statements.h"
-#include "core/network/request_error.h"
 #include "core/providers/provider_container.h"
 #include "core/services/database_service.h"
-#include "core/services/dio_service.h"
-#include "core/services/localization_service.h"
 #include "core/sql/single_row.h"
 #include "features/enterpretations/data/models/verse.h"
 #include "features/enterpretations/data/search/search_index.h"
 #include "features/enterpretations/data/search/simple_texts.h"
-#include "note_failure.h"
 
 namespace velarin {
 namespace {
@@ -130,25 +126,6 @@ QCoro::Task<qint64> RangeRepositoryImp::searchResultCount(QString query) {
     };
     const SqlRows rows = co_await runSearch(m_container, std::move(query), std::move(count));
     co_return readCount(rows);
-}
-
-QCoro::Task<ReportResult> RangeRepositoryImp::report(QString email, QString name, QString note,
-                                                     qint64 rangeId) {
-    auto &dio = m_container.read(dioServiceProvider);
-    const JsonFields body{{QStringLiteral("range_id"), QJsonValue(rangeId)},
-                          {QStringLiteral("user_name"), QJsonValue(name)},
-                          {QStringLiteral("user_email"), QJsonValue(email)},
-                          {QStringLiteral("note"), QJsonValue(note)}};
-    QString failureKey;
-    try {
-        co_await dio.post(body);
-    } catch (const RequestError &error) {
-        failureKey = noteFailureKey(error);
-    }
-    if (failureKey.isEmpty())
-        co_return ReportResult(true);
-    const QString message = m_container.read(localizationServiceProvider).text(failureKey);
-    co_return ReportResult(ServerFailure(message));
 }
 
 } // namespace velarin
