@@ -8,7 +8,6 @@
 #include "core/providers/provider_container.h"
 #include "core/services/file_downloader.h"
 #include "core/services/path_service.h"
-#include "recitation_flight.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroSignal>
@@ -16,15 +15,45 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QObject>
 #include <QRegularExpression>
+#include <QString>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <numeric>
+#include <stop_token>
 
 namespace velarin {
+
+// One download of a recitation file, shared by every caller that asks for the file while it
+// runs. It is aborted once every caller still waiting has asked to stop.
+class RecitationFlight : public QObject {
+    Q_OBJECT
+public:
+    explicit RecitationFlight(QString name) : name(std::move(name)) {}
+
+    const QString name;
+    std::stop_source stop;
+    // Callers awaiting the landing that have not asked to stop.
+    int waiting = 0;
+    bool landed = false;
+    // Once landed: the kept file, or why there is none.
+    QString path;
+    std::exception_ptr failure;
+
+    void land() {
+        landed = true;
+        emit hasLanded();
+    }
+
+signals:
+    void hasLanded();
+};
+
 namespace {
 
 // Kept files have plain names; the hidden ones in the folder are downloads still running or cut.
@@ -284,3 +313,5 @@ QStringList RecitationCache::evictionsBeyondCapacity(const QString &spared) {
 }
 
 } // namespace velarin
+
+#include "recitation_cache.moc"
