@@ -6,7 +6,8 @@
 
 namespace velarin {
 
-// Base of every failure this application throws out of a coroutine.
+// Base of every failure, with the message that says what went wrong: the failures thrown out of
+// a coroutine below, RequestError, and ServerFailure, the value a screen shows to the reader.
 class AppError : public std::runtime_error {
 public:
     explicit AppError(const QString &message) : std::runtime_error(message.toStdString()) {}
