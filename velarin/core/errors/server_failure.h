@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_errors.h"
+#include "failure.h"
 
 #include <QString>
 
@@ -9,10 +9,10 @@
 namespace velarin {
 
 // A request to the backend failed; `message` is already localized for the user.
-class ServerFailure : public AppError {
+class ServerFailure : public Failure {
 public:
     explicit ServerFailure(const QString &message, qint64 code = 0, std::optional<int> status = {})
-        : AppError(message), m_status(status), m_code(code) {}
+        : Failure(message), m_status(status), m_code(code) {}
 
     std::optional<int> status() const { return m_status; }
     qint64 code() const { return m_code; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/errors/app_errors.h"
+#include "core/errors/failure.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -19,9 +19,9 @@ public:
 };
 
 // A call reached a channel that has no handler, or a method its handler does not know.
-class MissingPluginError : public AppError {
+class MissingPluginError : public Failure {
 public:
-    using AppError::AppError;
+    using Failure::Failure;
 };
 
 // A named channel from the application to a platform plug-in: methods invoked with an argument

@@ -1,7 +1,7 @@
 #include "helpers.h"
 
 #include "app_config.h"
-#include "core/errors/app_errors.h"
+#include "core/errors/failure.h"
 
 namespace velarin {
 

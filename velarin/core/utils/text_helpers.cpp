@@ -1,6 +1,6 @@
 #include "text_helpers.h"
 
-#include "core/errors/app_errors.h"
+#include "core/errors/failure.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "core/errors/app_errors.h"
+#include "core/errors/failure.h"
 #include "core/services/database_service.g.h"
 #include "core/sql/statement_builder.h"
 

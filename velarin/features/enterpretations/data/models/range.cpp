@@ -1,6 +1,6 @@
 #include "range.h"
 
-#include "core/errors/app_errors.h"
+#include "core/errors/failure.h"
 
 namespace velarin {
 namespace {

@@ -4,7 +4,7 @@
 #include "core/async/detached_task.h"
 #include "core/async/off_thread_call.h"
 #include "core/async/worker_thread.h"
-#include "core/errors/app_errors.h"
+#include "core/errors/failure.h"
 #include "core/providers/provider_container.h"
 #include "core/services/file_downloader.h"
 #include "core/services/path_service.h"
@@ -81,8 +81,8 @@ QFileInfoList keptFiles(const QString &folder, QDir::SortFlags sort = QDir::Unso
 // Renames over an earlier file in one step, so readers see the old file or the new one.
 void replaceFile(const QString &from, const QString &to) {
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        throw AppError(QStringLiteral("Cannot keep %1: %2")
-                           .arg(to, QString::fromLocal8Bit(std::strerror(errno))));
+        throw Failure(QStringLiteral("Cannot keep %1: %2")
+                          .arg(to, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 void touch(const QString &path) {

@@ -1,4 +1,4 @@
-#include "core/errors/app_errors.h"
+#include "core/errors/failure.h"
 #include "features/enterpretations/data/models/chapter.h"
 #include "features/enterpretations/data/models/chapter_introduction.h"
 #include "features/enterpretations/data/models/range.h"

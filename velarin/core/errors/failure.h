@@ -8,52 +8,52 @@ namespace velarin {
 
 // Base of every failure, with the message that says what went wrong: the failures thrown out of
 // a coroutine below, RequestError, and ServerFailure, the value a screen shows to the reader.
-class AppError : public std::runtime_error {
+class Failure : public std::runtime_error {
 public:
-    explicit AppError(const QString &message) : std::runtime_error(message.toStdString()) {}
+    explicit Failure(const QString &message) : std::runtime_error(message.toStdString()) {}
     QString message() const { return QString::fromStdString(what()); }
 };
 
 // An exactly-one-row read found no row.
-class NoElementError : public AppError {
+class NoElementError : public Failure {
 public:
-    NoElementError() : AppError(QStringLiteral("No element")) {}
+    NoElementError() : Failure(QStringLiteral("No element")) {}
 };
 
 // An exactly-one-row read found more than one row.
-class TooManyElementsError : public AppError {
+class TooManyElementsError : public Failure {
 public:
-    TooManyElementsError() : AppError(QStringLiteral("Too many elements")) {}
+    TooManyElementsError() : Failure(QStringLiteral("Too many elements")) {}
 };
 
 // SQLite refused a statement, the connection could not open, or a row did not map.
-class DatabaseError : public AppError {
+class DatabaseError : public Failure {
 public:
-    using AppError::AppError;
+    using Failure::Failure;
 };
 
 // A stored setting was read as a type it does not hold.
-class StorageTypeError : public AppError {
+class StorageTypeError : public Failure {
 public:
-    using AppError::AppError;
+    using Failure::Failure;
 };
 
 // A text that should hold a number or an address does not, or holds one out of range.
-class FormatError : public AppError {
+class FormatError : public Failure {
 public:
-    using AppError::AppError;
+    using Failure::Failure;
 };
 
 // The caller asked for the work to stop before it finished.
-class StoppedError : public AppError {
+class StoppedError : public Failure {
 public:
-    using AppError::AppError;
+    using Failure::Failure;
 };
 
 // A value that must be set once was read before it was set, or set twice.
-class UsageError : public AppError {
+class UsageError : public Failure {
 public:
-    using AppError::AppError;
+    using Failure::Failure;
 };
 
 } // namespace velarin
