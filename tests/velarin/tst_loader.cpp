@@ -1,4 +1,4 @@
-#include "core/errors/app_errors.h"
+#include "core/errors/failure.h"
 #include "core/platform/facebook_app_events_plugin.h"
 #include "core/services/dio_service.h"
 #include "core/services/localization_service.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/errors/app_errors.h"
+#include "core/errors/failure.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -19,9 +19,9 @@ public:
 };
 
 // A call reached a channel that has no handler, or a method its handler does not know.
-class MissingPluginError : public AppError {
+class MissingPluginError : public Failure {
 public:
-    using AppError::AppError;
+    using Failure::Failure;
 };
 
 // A named channel from the application to a platform plug-in: methods invoked with an argument
@@ -35,9 +35,17 @@ public:
     bool hasHandler() const { return m_handler != nullptr; }
 
     // The handler's answer; throws MissingPluginError when there is no handler.
-    QCoro::Task<QVariant> invokeMethod(QString method, QVariantMap arguments = {});
+    QCoro::Task<QVariant> invokeMethod(QString method, QVariantMap arguments = {}) {
+        if (!m_handler)
+            throw notImplemented(method, m_name);
+        co_return co_await m_handler->handle(std::move(method), std::move(arguments));
+    }
 
-    static MissingPluginError notImplemented(const QString &method, const QString &channel);
+    static MissingPluginError notImplemented(const QString &method, const QString &channel) {
+        return MissingPluginError(
+            QStringLiteral("No implementation found for method %1 on channel %2")
+                .arg(method, channel));
+    }
 
 private:
     QString m_name;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "media_session.h"
+
 #include <QDBusAbstractAdaptor>
 #include <QStringList>
 
 namespace velarin {
-
-class MediaSession;
 
 // The org.mpris.MediaPlayer2 interface: who the player is. The desktop may bring the window
 // forward but never quits the application.
@@ -24,7 +24,8 @@ public:
     static constexpr auto identityName = "Velarin";
     static constexpr auto desktopEntryName = "com.norvath.velarin";
 
-    MprisRootAdaptor(QObject *exported, MediaSession &session);
+    MprisRootAdaptor(QObject *exported, MediaSession &session)
+        : QDBusAbstractAdaptor(exported), m_session(session) {}
 
     QString identity() const { return QString::fromLatin1(identityName); }
     QString desktopEntry() const { return QString::fromLatin1(desktopEntryName); }
@@ -35,7 +36,7 @@ public:
     QStringList supportedMimeTypes() const { return {}; }
 
 public slots:
-    void Raise();
+    void Raise() { m_session.raise(); }
     void Quit() {}
 
 private:

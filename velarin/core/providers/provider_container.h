@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/errors/app_errors.h"
+#include "core/errors/failure.h"
 #include "family_entry.h"
 #include "provider.h"
 

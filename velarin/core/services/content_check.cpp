@@ -1,6 +1,6 @@
 #include "content_check.h"
 
-#include "core/errors/app_errors.h"
+#include "core/errors/failure.h"
 #include "core/sql/sqlite_connection.h"
 
 #include <QMap>

@@ -18,7 +18,7 @@ const QString bundledDatabaseAsset = QStringLiteral("assets/databases/main.db");
 QByteArray readAsset(const QString &path) {
     QFile asset(path);
     if (!asset.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Cannot read the bundled database %1").arg(path));
+        throw Failure(QStringLiteral("Cannot read the bundled database %1").arg(path));
     return asset.readAll();
 }
 

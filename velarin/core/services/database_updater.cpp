@@ -79,18 +79,18 @@ DatabaseUpdater::newerDatabase(const HttpResponse &answer, qint64 installedVersi
         return std::nullopt;
     const std::optional<QJsonObject> object = answer.jsonObject();
     if (!object)
-        throw AppError(QStringLiteral("The update check did not answer with a JSON object"));
+        throw Failure(QStringLiteral("The update check did not answer with a JSON object"));
     if (!object->contains(QLatin1String("download_link")))
         return std::nullopt;
     const QJsonValue link = object->value(QLatin1String("download_link"));
     const QJsonValue version = object->value(QLatin1String("version"));
     if (!link.isString() || !version.isString())
-        throw AppError(
+        throw Failure(
             QStringLiteral("The update check answered a link or version that is not text"));
     bool isInteger = false;
     const qint64 newVersion = version.toString().toLongLong(&isInteger, 10);
     if (!isInteger)
-        throw AppError(
+        throw Failure(
             QStringLiteral("The update check answered the version \"%1\"").arg(version.toString()));
     if (newVersion <= installedVersion)
         return std::nullopt;
@@ -169,8 +169,8 @@ void DatabaseUpdater::replaceInstalledFile(const QString &downloaded, const QStr
     std::filesystem::rename(toPath(downloaded), toPath(installed), error);
     if (error) {
         QFile::remove(downloaded);
-        throw AppError(QStringLiteral("Cannot move %1 over %2: %3")
-                           .arg(downloaded, installed, QString::fromStdString(error.message())));
+        throw Failure(QStringLiteral("Cannot move %1 over %2: %3")
+                          .arg(downloaded, installed, QString::fromStdString(error.message())));
     }
     DatabaseService::removeLeftoverJournals(installed);
 }

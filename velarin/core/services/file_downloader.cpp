@@ -165,14 +165,14 @@ private:
 void openForWriting(QFile &file) {
     const QString folder = QFileInfo(file.fileName()).absolutePath();
     if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw AppError(
+        throw Failure(
             QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
 }
 
 // The bytes are on the disk before anyone renames the file.
 void commitToDisk(QFile &file) {
     if (!file.flush() || ::fsync(file.handle()) != 0)
-        throw AppError(
+        throw Failure(
             QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
     file.close();
 }
@@ -181,7 +181,7 @@ void checkAddress(const QUrl &url) {
     const bool web =
         url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http");
     if (!url.isValid() || !web || url.host().isEmpty())
-        throw AppError(QStringLiteral("Not a web address: %1").arg(url.toString()));
+        throw Failure(QStringLiteral("Not a web address: %1").arg(url.toString()));
 }
 
 } // namespace

@@ -21,7 +21,12 @@ public:
     using QObject::QObject;
 
     QQuickItem *view() const { return m_view; }
-    void setView(QQuickItem *view);
+    void setView(QQuickItem *view) {
+        if (view == m_view)
+            return;
+        m_view = view;
+        emit viewChanged();
+    }
 
 signals:
     // Requests to the navigator.

@@ -3,6 +3,7 @@
 #include "sql_value.h"
 #include "sqlite_connection.h"
 
+#include "core/async/off_thread_call.h"
 #include "core/async/worker_thread.h"
 
 #include <QCoro/QCoroTask>
@@ -40,6 +41,11 @@ private:
     WorkerThread m_thread;                          // last: ended before the members its jobs use
 };
 
-} // namespace velarin
+template <class T>
+QCoro::Task<T> DatabaseWorker::withConnection(std::function<T(SqliteConnection &)> work) {
+    OffThreadCall<T, WorkerThread> call(
+        m_thread, [this, work = std::move(work)] { return work(connection()); });
+    co_return co_await call;
+}
 
-#include "database_worker_impl.h"
+} // namespace velarin

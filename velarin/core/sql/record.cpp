@@ -1,6 +1,6 @@
 #include "record.h"
 
-#include "../errors/app_errors.h"
+#include "../errors/failure.h"
 
 namespace velarin::record_detail {
 namespace {

@@ -1,6 +1,6 @@
 #include "sqlite_connection.h"
 
-#include "../errors/app_errors.h"
+#include "../errors/failure.h"
 #include "date_time_codec.h"
 
 #include <QDir>

@@ -30,8 +30,8 @@ private slots:
         QCOMPARE(ServerFailure(message, 0, status).toString(), expected);
     }
 
-    // Held as a Failure it is still the whole ServerFailure, and is destroyed as one; made from
-    // a message alone it has code 0 and no status.
+    // Held as its base Failure it is still the whole ServerFailure, and is destroyed as one; made
+    // from a message alone it has code 0 and no status.
     void isAFailure() {
         const std::unique_ptr<Failure> held = std::make_unique<ServerFailure>(QStringLiteral("x"));
         const auto *failure = dynamic_cast<const ServerFailure *>(held.get());

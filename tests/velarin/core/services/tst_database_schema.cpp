@@ -1,4 +1,4 @@
-#include "core/errors/app_errors.h"
+#include "core/errors/failure.h"
 #include "core/services/database_service.g.h"
 #include "core/sql/statement_builder.h"
 
@@ -195,7 +195,7 @@ private slots:
     void recordTextAndJsonForms() {
         const RangeEntity range = Ranges().map(rangeRow(QString(), rangeValues()));
         QCOMPARE(range.toString(),
-                 "RangeEntity(id: 12, chapterNumber: 2, fromVerseNumber: 1, toVerseNumber: 5, "
+                 "Range(id: 12, chapterNumber: 2, fromVerseNumber: 1, toVerseNumber: 5, "
                  "createdAt: 2023-05-01 12:34:56.000Z, updatedAt: 2023-05-02 08:00:00.000Z)");
         const QJsonObject json = range.toJson();
         QCOMPARE(json.keys().size(), 6);

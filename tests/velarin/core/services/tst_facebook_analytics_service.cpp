@@ -40,10 +40,10 @@ public:
         if (method == QLatin1String("setAdvertiserTracking") && m_gate) {
             co_await qCoro(m_gate, &Gate::opened);
             m_gate->passed = true;
-            throw AppError(QStringLiteral("late tracking failure"));
+            throw Failure(QStringLiteral("late tracking failure"));
         }
         if (method == QLatin1String("logEvent") && m_failLogEvent)
-            throw AppError(QStringLiteral("plug-in refused"));
+            throw Failure(QStringLiteral("plug-in refused"));
         co_return QVariant();
     }
 

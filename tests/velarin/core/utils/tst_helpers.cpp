@@ -1,5 +1,5 @@
 #include "app_config.h"
-#include "core/errors/app_errors.h"
+#include "core/errors/failure.h"
 #include "core/utils/desktop_platform_service.h"
 #include "core/utils/helpers.h"
 #include "support/await_task.h"
@@ -25,7 +25,7 @@ public:
     QCoro::Task<bool> openUrl(QUrl url) override {
         opened.append(url);
         if (throwsOnOpen)
-            throw AppError(QStringLiteral("no handler for this scheme"));
+            throw Failure(QStringLiteral("no handler for this scheme"));
         co_return opens;
     }
 
@@ -241,7 +241,7 @@ private slots:
         FakePlatform platform;
         platform.throwsOnOpen = true;
         QVERIFY_THROWS_EXCEPTION(
-            AppError, awaitTask(Helpers::openUrl(platform, QStringLiteral("https://example.org"))));
+            Failure, awaitTask(Helpers::openUrl(platform, QStringLiteral("https://example.org"))));
     }
 
     void sendEmailWritesToThePublisher() {

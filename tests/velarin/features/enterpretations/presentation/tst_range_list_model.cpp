@@ -25,9 +25,9 @@ public:
     // Appends ranges with these ids and announces the new state, as a holder does.
     void arrive(const QList<qint64> &ids) {
         for (qint64 id : ids) {
-            RangeEntity entity;
-            entity.id = id;
-            ranges.append(Range::fromEntity(entity));
+            Range range;
+            range.id = id;
+            ranges.append(range);
         }
         emit stateChanged();
     }

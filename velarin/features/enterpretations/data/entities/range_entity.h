@@ -1,48 +1,10 @@
 #pragma once
 
-#include "core/sql/record.h"
-
-#include <QDateTime>
-#include <QString>
+#include "features/enterpretations/data/models/range.h"
 
 namespace velarin {
 
-// A run of consecutive verses of one chapter read as a unit ("ranges").
-struct RangeEntity {
-    qint64 id{};
-    qint64 chapterNumber{};
-    qint64 fromVerseNumber{};
-    qint64 toVerseNumber{};
-    QDateTime createdAt;
-    QDateTime updatedAt;
-
-    QString toString() const;
-    QJsonObject toJson() const;
-};
-
-constexpr const char *recordName(const RangeEntity *) {
-    return "RangeEntity";
-}
-constexpr auto recordFields(const RangeEntity *) {
-    return std::tuple{RecordField{"id", &RangeEntity::id},
-                      RecordField{"chapterNumber", &RangeEntity::chapterNumber},
-                      RecordField{"fromVerseNumber", &RangeEntity::fromVerseNumber},
-                      RecordField{"toVerseNumber", &RangeEntity::toVerseNumber},
-                      RecordField{"createdAt", &RangeEntity::createdAt},
-                      RecordField{"updatedAt", &RangeEntity::updatedAt}};
-}
-
-inline QString RangeEntity::toString() const {
-    return recordToString(*this);
-}
-inline QJsonObject RangeEntity::toJson() const {
-    return recordToJson(*this);
-}
-inline bool operator==(const RangeEntity &a, const RangeEntity &b) {
-    return recordEquals(a, b);
-}
-inline size_t qHash(const RangeEntity &record, size_t seed = 0) {
-    return recordHash(record, seed);
-}
+// A row of "ranges" is read straight into the Range the views show.
+using RangeEntity = Range;
 
 } // namespace velarin

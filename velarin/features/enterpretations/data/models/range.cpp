@@ -1,6 +1,6 @@
 #include "range.h"
 
-#include "core/errors/app_errors.h"
+#include "core/errors/failure.h"
 
 namespace velarin {
 namespace {
@@ -19,12 +19,6 @@ template <class T> void setOnce(std::optional<T> &slot, const T &value, const ch
 }
 
 } // namespace
-
-Range Range::fromEntity(const RangeEntity &entity) {
-    Range range;
-    static_cast<RangeEntity &>(range) = entity;
-    return range;
-}
 
 const Chapter &Range::chapter() const {
     return requireSet(m_chapter, "chapter");

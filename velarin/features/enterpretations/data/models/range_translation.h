@@ -1,15 +1,19 @@
 #pragma once
 
-#include "features/enterpretations/data/entities/range_translation_entity.h"
+#include "core/sql/record.h"
 
+#include <QDateTime>
+#include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 namespace velarin {
 
-// The Chinese texts of a range; each may be absent, which is not the same as empty. Views read
-// an absent text as null.
-struct RangeTranslation : RangeTranslationEntity {
+// The texts of one range in one language, one row of "language_range". Each text may be absent
+// (NULL), which is not the same as empty; views read an absent text as null.
+struct RangeTranslation {
     Q_GADGET
     QML_VALUE_TYPE(rangeTranslation)
     Q_PROPERTY(qint64 rangeId MEMBER rangeId)
@@ -18,9 +22,18 @@ struct RangeTranslation : RangeTranslationEntity {
     Q_PROPERTY(QVariant meaning READ meaningForView)
     Q_PROPERTY(QVariant explanation READ explanationForView)
 public:
-    static RangeTranslation fromEntity(const RangeTranslationEntity &entity) {
-        return RangeTranslation{entity};
-    }
+    qint64 id{};
+    qint64 languageId{};
+    qint64 rangeId{};
+    std::optional<QString> subject;
+    std::optional<QString> translation;
+    std::optional<QString> meaning;
+    std::optional<QString> explanation;
+    QDateTime createdAt;
+    QDateTime updatedAt;
+
+    QString toString() const;
+    QJsonObject toJson() const;
 
     QVariant subjectForView() const { return forView(subject); }
     QVariant translationForView() const { return forView(translation); }
@@ -32,5 +45,33 @@ private:
         return text ? QVariant(*text) : QVariant();
     }
 };
+
+constexpr const char *recordName(const RangeTranslation *) {
+    return "RangeTranslation";
+}
+constexpr auto recordFields(const RangeTranslation *) {
+    return std::tuple{RecordField{"id", &RangeTranslation::id},
+                      RecordField{"languageId", &RangeTranslation::languageId},
+                      RecordField{"rangeId", &RangeTranslation::rangeId},
+                      RecordField{"subject", &RangeTranslation::subject},
+                      RecordField{"translation", &RangeTranslation::translation},
+                      RecordField{"meaning", &RangeTranslation::meaning},
+                      RecordField{"explanation", &RangeTranslation::explanation},
+                      RecordField{"createdAt", &RangeTranslation::createdAt},
+                      RecordField{"updatedAt", &RangeTranslation::updatedAt}};
+}
+
+inline QString RangeTranslation::toString() const {
+    return recordToString(*this);
+}
+inline QJsonObject RangeTranslation::toJson() const {
+    return recordToJson(*this);
+}
+inline bool operator==(const RangeTranslation &a, const RangeTranslation &b) {
+    return recordEquals(a, b);
+}
+inline size_t qHash(const RangeTranslation &record, size_t seed = 0) {
+    return recordHash(record, seed);
+}
 
 } // namespace velarin

@@ -4,11 +4,10 @@
 #include "core/async/detached_task.h"
 #include "core/async/off_thread_call.h"
 #include "core/async/worker_thread.h"
-#include "core/errors/app_errors.h"
+#include "core/errors/failure.h"
 #include "core/providers/provider_container.h"
 #include "core/services/file_downloader.h"
 #include "core/services/path_service.h"
-#include "recitation_flight.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroSignal>
@@ -16,15 +15,45 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QObject>
 #include <QRegularExpression>
+#include <QString>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <numeric>
+#include <stop_token>
 
 namespace velarin {
+
+// One download of a recitation file, shared by every caller that asks for the file while it
+// runs. It is aborted once every caller still waiting has asked to stop.
+class RecitationFlight : public QObject {
+    Q_OBJECT
+public:
+    explicit RecitationFlight(QString name) : name(std::move(name)) {}
+
+    const QString name;
+    std::stop_source stop;
+    // Callers awaiting the landing that have not asked to stop.
+    int waiting = 0;
+    bool landed = false;
+    // Once landed: the kept file, or why there is none.
+    QString path;
+    std::exception_ptr failure;
+
+    void land() {
+        landed = true;
+        emit hasLanded();
+    }
+
+signals:
+    void hasLanded();
+};
+
 namespace {
 
 // Kept files have plain names; the hidden ones in the folder are downloads still running or cut.
@@ -52,8 +81,8 @@ QFileInfoList keptFiles(const QString &folder, QDir::SortFlags sort = QDir::Unso
 // Renames over an earlier file in one step, so readers see the old file or the new one.
 void replaceFile(const QString &from, const QString &to) {
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        throw AppError(QStringLiteral("Cannot keep %1: %2")
-                           .arg(to, QString::fromLocal8Bit(std::strerror(errno))));
+        throw Failure(QStringLiteral("Cannot keep %1: %2")
+                          .arg(to, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 void touch(const QString &path) {
@@ -284,3 +313,5 @@ QStringList RecitationCache::evictionsBeyondCapacity(const QString &spared) {
 }
 
 } // namespace velarin
+
+#include "recitation_cache.moc"

@@ -19,15 +19,14 @@ QCoro::Task<Chapter> ChapterRepositoryImp::getSingle(qint64 id) {
     DatabaseService &db = m_container.read(databaseServiceProvider);
     SqlStatement statement = ContentStatements(db).chapter(id);
     const SqlRows rows = co_await db.select(std::move(statement));
-    co_return Chapter::fromEntity(db.chapters().map(requireSingleRow(rows)));
+    co_return db.chapters().map(requireSingleRow(rows));
 }
 
 QCoro::Task<ChapterIntroduction> ChapterRepositoryImp::getIntroduction(qint64 chapterNumber) {
     DatabaseService &db = m_container.read(databaseServiceProvider);
     SqlStatement statement = ContentStatements(db).chapterIntroduction(chapterNumber);
     const SqlRows rows = co_await db.select(std::move(statement));
-    co_return ChapterIntroduction::fromEntity(
-        db.chapterIntroductions().map(requireSingleRow(rows)));
+    co_return db.chapterIntroductions().map(requireSingleRow(rows));
 }
 
 } // namespace velarin

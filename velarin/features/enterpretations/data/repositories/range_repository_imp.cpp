@@ -1,17 +1,13 @@
 #include "range_repository_imp.h"
 
 #include "content_statements.h"
-#include "core/network/request_error.h"
 #include "core/providers/provider_container.h"
 #include "core/services/database_service.h"
-#include "core/services/dio_service.h"
-#include "core/services/localization_service.h"
 #include "core/sql/single_row.h"
 #include "features/enterpretations/data/models/range.h"
 #include "features/enterpretations/data/models/verse.h"
 #include "features/enterpretations/data/search/search_index.h"
 #include "features/enterpretations/data/search/simple_texts.h"
-#include "note_failure.h"
 
 namespace velarin {
 namespace {
@@ -27,16 +23,16 @@ public:
                                                       db.rangeTranslations().aliasedName())) {}
 
     Range operator()(const SqlRow &row) const {
-        Range range = Range::fromEntity(m_range(row));
-        range.setChapter(Chapter::fromEntity(m_chapter(row)));
-        range.setTranslation(RangeTranslation::fromEntity(m_translation(row)));
+        Range range = m_range(row);
+        range.setChapter(m_chapter(row));
+        range.setTranslation(m_translation(row));
         return range;
     }
 
 private:
-    RecordMapper<RangeEntity> m_range;
-    RecordMapper<ChapterEntity> m_chapter;
-    RecordMapper<RangeTranslationEntity> m_translation;
+    RecordMapper<Range> m_range;
+    RecordMapper<Chapter> m_chapter;
+    RecordMapper<RangeTranslation> m_translation;
 };
 
 qint64 readCount(const SqlRows &rows) {
@@ -105,16 +101,14 @@ QCoro::Task<QList<Range>> RangeRepositoryImp::getChapterRanges(qint64 chapterNum
     DatabaseService &db = m_container.read(databaseServiceProvider);
     SqlStatement statement = ContentStatements(db).chapterRanges(chapterNumber);
     const SqlRows rows = co_await db.select(std::move(statement));
-    const RecordMapper<RangeEntity> mapRange = db.ranges().mapper(resultNames(rows));
-    co_return mapRows(rows,
-                      [&mapRange](const SqlRow &row) { return Range::fromEntity(mapRange(row)); });
+    co_return mapRows(rows, db.ranges().mapper(resultNames(rows)));
 }
 
 QCoro::Task<qint64> RangeRepositoryImp::getVerseRangeId(qint64 chapterNumber, qint64 verseNumber) {
     DatabaseService &db = m_container.read(databaseServiceProvider);
     SqlStatement statement = ContentStatements(db).verse(chapterNumber, verseNumber);
     const SqlRows rows = co_await db.select(std::move(statement));
-    co_return Verse::fromEntity(db.verses().map(requireSingleRow(rows))).rangeId;
+    co_return db.verses().map(requireSingleRow(rows)).rangeId;
 }
 
 QCoro::Task<QList<Range>> RangeRepositoryImp::search(qint64 limit, qint64 offset, QString query) {
@@ -133,25 +127,6 @@ QCoro::Task<qint64> RangeRepositoryImp::searchResultCount(QString query) {
     };
     const SqlRows rows = co_await runSearch(m_container, std::move(query), std::move(count));
     co_return readCount(rows);
-}
-
-QCoro::Task<ReportResult> RangeRepositoryImp::report(QString email, QString name, QString note,
-                                                     qint64 rangeId) {
-    auto &dio = m_container.read(dioServiceProvider);
-    const JsonFields body{{QStringLiteral("range_id"), QJsonValue(rangeId)},
-                          {QStringLiteral("user_name"), QJsonValue(name)},
-                          {QStringLiteral("user_email"), QJsonValue(email)},
-                          {QStringLiteral("note"), QJsonValue(note)}};
-    QString failureKey;
-    try {
-        co_await dio.post(body);
-    } catch (const RequestError &error) {
-        failureKey = noteFailureKey(error);
-    }
-    if (failureKey.isEmpty())
-        co_return ReportResult(true);
-    const QString message = m_container.read(localizationServiceProvider).text(failureKey);
-    co_return ReportResult(ServerFailure(message));
 }
 
 } // namespace velarin

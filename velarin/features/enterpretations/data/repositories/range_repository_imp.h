@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/enterpretations/domain/repositories/range_repository.h"
+#include "note_sender.h"
 
 namespace velarin {
 
@@ -12,7 +13,8 @@ QCoro::Task<> prepareSearch(ProviderContainer &container);
 
 class RangeRepositoryImp final : public RangeRepository {
 public:
-    explicit RangeRepositoryImp(ProviderContainer &container) : m_container(container) {}
+    explicit RangeRepositoryImp(ProviderContainer &container)
+        : m_container(container), m_notes(container) {}
 
     QCoro::Task<QList<Range>> get(qint64 chapterNumber, qint64 limit, qint64 offset) override;
     QCoro::Task<Range> getSingle(qint64 id) override;
@@ -20,11 +22,15 @@ public:
     QCoro::Task<qint64> getVerseRangeId(qint64 chapterNumber, qint64 verseNumber) override;
     QCoro::Task<QList<Range>> search(qint64 limit, qint64 offset, QString query) override;
     QCoro::Task<qint64> searchResultCount(QString query) override;
+    // Handed to the note sender.
     QCoro::Task<ReportResult> report(QString email, QString name, QString note,
-                                     qint64 rangeId) override;
+                                     qint64 rangeId) override {
+        return m_notes.send(std::move(email), std::move(name), std::move(note), rangeId);
+    }
 
 private:
     ProviderContainer &m_container;
+    NoteSender m_notes;
 };
 
 } // namespace velarin

@@ -33,10 +33,7 @@ QCoro::Task<QList<Verse>> VerseRepositoryImp::get(qint64 rangeId) {
     SqlStatement statement = ContentStatements(db).rangeVerses(rangeId);
     const SqlRows rows = co_await db.select(std::move(statement));
     const Verses &verses = db.verses();
-    const RecordMapper<VerseEntity> mapVerse =
-        verses.mapper(resultNames(rows), verses.aliasedName());
-    co_return mapRows(rows,
-                      [&mapVerse](const SqlRow &row) { return Verse::fromEntity(mapVerse(row)); });
+    co_return mapRows(rows, verses.mapper(resultNames(rows), verses.aliasedName()));
 }
 
 QString VerseRepositoryImp::getPlaybackUrl(qint64 chapterNumber, qint64 verseNumber) const {

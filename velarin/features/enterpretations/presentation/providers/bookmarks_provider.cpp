@@ -1,7 +1,7 @@
 #include "bookmarks_provider.h"
 
 #include "core/async/detached_task.h"
-#include "core/errors/app_errors.h"
+#include "core/errors/failure.h"
 #include "core/providers/provider_container.h"
 #include "core/services/navigation_service.h"
 #include "core/services/path_service.h"

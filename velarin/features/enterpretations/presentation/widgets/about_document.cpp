@@ -2,7 +2,7 @@
 
 #include "app_config.h"
 #include "core/async/detached_task.h"
-#include "core/errors/app_errors.h"
+#include "core/errors/failure.h"
 #include "core/providers/provider_container.h"
 #include "core/utils/helpers.h"
 

@@ -1,4 +1,4 @@
-#include "core/errors/app_errors.h"
+#include "core/errors/failure.h"
 #include "features/enterpretations/data/models/chapter.h"
 #include "features/enterpretations/data/models/chapter_introduction.h"
 #include "features/enterpretations/data/models/range.h"
@@ -16,19 +16,24 @@ const QDateTime created(QDate(2023, 5, 1), QTime(12, 34, 56), Qt::UTC);
 const QDateTime updated = QDateTime(QDate(2023, 5, 1), QTime(4, 34, 56), Qt::UTC).toLocalTime();
 const QDateTime changed(QDate(2023, 6, 2), QTime(1, 2, 3, 4), Qt::UTC);
 
-RangeEntity rangeEntity() {
-    return {12, 2, 1, 5, created, updated};
+// Range 12, verses 2:1-5.
+Range sampleRange(const QDateTime &updatedAt = updated) {
+    Range range;
+    range.id = 12;
+    range.chapterNumber = 2;
+    range.fromVerseNumber = 1;
+    range.toVerseNumber = 5;
+    range.createdAt = created;
+    range.updatedAt = updatedAt;
+    return range;
 }
 
 Chapter chapter() {
-    return Chapter::fromEntity({2, QStringLiteral("البقرة"), QStringLiteral("سورة البقرة"), 286,
-                                QStringLiteral("medinan"), 8, 40, created, updated});
+    return {2, "البقرة", "سورة البقرة", 286, "medinan", 8, 40, created, updated};
 }
 
 RangeTranslation translation() {
-    return RangeTranslation::fromEntity({12, 1, 12, QStringLiteral("subject"),
-                                         QStringLiteral("text"), std::nullopt, QString(), created,
-                                         updated});
+    return {12, 1, 12, "subject", "text", std::nullopt, QString(), created, updated};
 }
 
 } // namespace
@@ -39,62 +44,58 @@ class TestModels : public QObject {
 private slots:
     // Written out in the record's text form, so that a column lost, swapped, trimmed or turned
     // from absent into empty shows.
-    void fromEntityCopiesEveryColumnUnchanged_data() {
+    void textFormHoldsEveryColumnUnchanged_data() {
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("expected");
         const QString stamps = QStringLiteral(
             "createdAt: 2023-05-01 12:34:56.000Z, updatedAt: 2023-06-02 01:02:03.004Z)");
         QTest::newRow("verse")
-            << Verse::fromEntity({8, 1, "الٓمٓ", "الم", 2, 12, created, changed}).toString()
-            << "VerseEntity(id: 8, order: 1, content: الٓمٓ, cleanContent: الم, chapterNumber: 2, "
+            << Verse{8, 1, "الٓمٓ", "الم", 2, 12, created, changed}.toString()
+            << "Verse(id: 8, order: 1, content: الٓمٓ, cleanContent: الم, chapterNumber: 2, "
                "rangeId: 12, " +
                    stamps;
         QTest::newRow("chapter")
-            << Chapter::fromEntity(
-                   {2, "البقرة", "سورة البقرة", 286, "medinan", 8, 40, created, changed})
+            << Chapter{2, "البقرة", "سورة البقرة", 286, "medinan", 8, 40, created, changed}
                    .toString()
-            << "ChapterEntity(id: 2, name: البقرة, decoratedName: سورة البقرة, versesCount: 286, "
+            << "Chapter(id: 2, name: البقرة, decoratedName: سورة البقرة, versesCount: 286, "
                "type: medinan, start: 8, rukus: 40, " +
                    stamps;
         QTest::newRow("introduction, spaces and an empty text kept")
-            << ChapterIntroduction::fromEntity({3, 1, 2, "  title ", QString(), created, changed})
-                   .toString()
-            << "ChapterIntroductionEntity(id: 3, languageId: 1, chapterNumber: 2, "
+            << ChapterIntroduction{3, 1, 2, "  title ", QString(), created, changed}.toString()
+            << "ChapterIntroduction(id: 3, languageId: 1, chapterNumber: 2, "
                "title:   title , content: , " +
                    stamps;
         QTest::newRow("translation, absent and empty texts kept apart")
-            << RangeTranslation::fromEntity(
-                   {12, 1, 7, "subject", "text", std::nullopt, QString(), created, changed})
+            << RangeTranslation{12, 1, 7, "subject", "text", std::nullopt, "", created, changed}
                    .toString()
-            << "RangeTranslationEntity(id: 12, languageId: 1, rangeId: 7, subject: subject, "
+            << "RangeTranslation(id: 12, languageId: 1, rangeId: 7, subject: subject, "
                "translation: text, meaning: null, explanation: , " +
                    stamps;
         QTest::newRow("range")
-            << Range::fromEntity({12, 2, 1, 5, created, changed}).toString()
-            << "RangeEntity(id: 12, chapterNumber: 2, fromVerseNumber: 1, toVerseNumber: 5, " +
-                   stamps;
+            << sampleRange(changed).toString()
+            << "Range(id: 12, chapterNumber: 2, fromVerseNumber: 1, toVerseNumber: 5, " + stamps;
     }
-    void fromEntityCopiesEveryColumnUnchanged() {
+    void textFormHoldsEveryColumnUnchanged() {
         QFETCH(QString, model);
         QFETCH(QString, expected);
         QCOMPARE(model, expected);
     }
 
     void aLocalTimeKeepsItsInstantAndZone() {
-        const Verse model = Verse::fromEntity({8, 1, "الٓمٓ", "الم", 2, 12, created, updated});
+        const Verse model{8, 1, "الٓمٓ", "الم", 2, 12, created, updated};
         QCOMPARE(model.updatedAt.toMSecsSinceEpoch(), Q_INT64_C(1682915696000));
         QCOMPARE(model.updatedAt.timeSpec(), Qt::LocalTime);
     }
 
     void absentTextsStayAbsent() {
-        const RangeTranslation model = RangeTranslation::fromEntity(
-            {1, 1, 1, std::nullopt, std::nullopt, std::nullopt, std::nullopt, created, created});
+        const RangeTranslation model{
+            1, 1, 1, std::nullopt, std::nullopt, std::nullopt, std::nullopt, created, created};
         QVERIFY(!model.subject && !model.translation && !model.meaning && !model.explanation);
         QCOMPARE(translation().explanation, QString()); // empty stays empty, not absent
     }
 
     void rangeAdditionsStartUnsetAndAreSetOnce() {
-        Range range = Range::fromEntity(rangeEntity());
+        Range range = sampleRange();
         QVERIFY(!range.hasChapter() && !range.hasTranslation());
         QVERIFY_THROWS_EXCEPTION(UsageError, range.chapter());
         QVERIFY_THROWS_EXCEPTION(UsageError, range.translation());
@@ -108,16 +109,14 @@ private slots:
     }
 
     void rangeEqualityIgnoresTheAdditions() {
-        Range withTranslation = Range::fromEntity(rangeEntity());
+        Range withTranslation = sampleRange();
         withTranslation.setChapter(chapter());
         withTranslation.setTranslation(translation());
-        const Range bare = Range::fromEntity(rangeEntity());
+        const Range bare = sampleRange();
         QCOMPARE(withTranslation, bare);
         QCOMPARE(qHash(withTranslation), qHash(bare));
 
-        RangeEntity later = rangeEntity();
-        later.updatedAt = later.updatedAt.addSecs(1);
-        QVERIFY(Range::fromEntity(later) != bare);
+        QVERIFY(sampleRange(updated.addSecs(1)) != bare);
     }
 
     // A stored place reads back as it was written; any other text reads as no place.

@@ -1,4 +1,4 @@
-#include "core/errors/app_errors.h"
+#include "core/errors/failure.h"
 #include "core/network/request_error.h"
 #include "core/services/file_downloader.h"
 #include "features/enterpretations/data/recitation/recitation_cache.h"
@@ -173,7 +173,7 @@ private slots:
             QCOMPARE(awaitTask(cache->fetch(remote)),
                      QDir(cache.folder()).filePath(fixtureName(3)));
         } else {
-            QVERIFY(failsWith<AppError>(cache->fetch(remote)));
+            QVERIFY(failsWith<Failure>(cache->fetch(remote)));
             QTRY_COMPARE(filesIn(cache.folder()), QStringList());
         }
         QCOMPARE(cache->holdsAll({remote}), kept);

@@ -1,4 +1,4 @@
-#include "core/errors/app_errors.h"
+#include "core/errors/failure.h"
 #include "core/providers/provider_container.h"
 #include "core/services/context_service.h"
 #include "core/services/localization_service.h"

@@ -1,5 +1,5 @@
 #include "app_config.h"
-#include "core/errors/app_errors.h"
+#include "core/errors/failure.h"
 #include "core/providers/provider_container.h"
 #include "core/services/context_service.h"
 #include "core/services/localization_service.h"

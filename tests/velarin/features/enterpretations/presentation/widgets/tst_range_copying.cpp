@@ -25,12 +25,11 @@ Verse verse(qint64 order, const QString &content) {
 }
 
 Range rangeWithTranslation(qint64 from, qint64 to, std::optional<QString> translation) {
-    RangeEntity entity;
-    entity.id = 3;
-    entity.chapterNumber = 2;
-    entity.fromVerseNumber = from;
-    entity.toVerseNumber = to;
-    Range range = Range::fromEntity(entity);
+    Range range;
+    range.id = 3;
+    range.chapterNumber = 2;
+    range.fromVerseNumber = from;
+    range.toVerseNumber = to;
     RangeTranslation texts;
     texts.translation = std::move(translation);
     range.setTranslation(texts);

@@ -1,7 +1,0 @@
-#include "failure.h"
-
-namespace velarin {
-
-Failure::~Failure() = default;
-
-} // namespace velarin
