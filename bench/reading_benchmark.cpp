@@ -7,6 +7,8 @@
 // (resident memory then), `ui_first_card_ms` (from the end of the start-up pause, the UI built
 // behind the splash during it, to chapter 1's first range card painted), `chapter_open_ms`
 // (median over several chapters, from asking for "/chapter" to its first range card painted),
+// `deep_place_ms` (chapter 2 opened at a reader's own place, 2:255 in its 34th range, as a
+// bookmark or the last reading place opens it, until that range's card is painted at the top),
 // `chapter2_scroll_ms` (scrolling chapter 2 from its top to its end, all 40 ranges painted) and
 // `chapter2_rss_mib` (resident memory then), `font_step_ms` (chapter 2 fully loaded, one step
 // of the reading size until the next frame), `scroll_longest_frame_ms` (the longest frame while
@@ -24,6 +26,7 @@
 #include "core/services/localization_service.h"
 #include "core/services/storage_service.h"
 #include "core/sql/sqlite_connection.h"
+#include "features/enterpretations/data/models/range.h"
 #include "features/enterpretations/data/search/search_index.h"
 #include "features/enterpretations/data/search/simple_texts.h"
 #include "features/settings/presentation/providers/font_size_provider.h"
@@ -198,6 +201,23 @@ bool showsChapter(int chapterNumber) {
            cardCount(screen) > 0;
 }
 
+// The card at the top of the chapter screen holds `verse`, and the list shows it.
+bool showsVerseAtTop(int chapterNumber, int verse) {
+    QQuickItem *screen = currentScreen();
+    if (!screen || screen->property("chapterNumber").toInt() != chapterNumber)
+        return false;
+    auto *list = screen->findChild<QQuickItem *>(QStringLiteral("chapterList"));
+    if (!list || !list->isVisible() || list->opacity() < 1)
+        return false;
+    QVariant top;
+    QMetaObject::invokeMethod(list, "cardAtTop", Q_RETURN_ARG(QVariant, top));
+    auto *card = top.value<QQuickItem *>();
+    if (!card)
+        return false;
+    const Range range = card->property("range").value<Range>();
+    return range.fromVerseNumber <= verse && verse <= range.toVerseNumber;
+}
+
 // Turns the mouse wheel one notch down over the middle of `item`, as the window receives it.
 void wheelDown(QQuickWindow &window, QQuickItem &item) {
     const QPointF at = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
@@ -317,6 +337,17 @@ int main(int argc, char *argv[]) {
         openings << millisecondsSince(clock);
     }
 
+    // A reader's own place deep in chapter 2.
+    clock.restart();
+    navigation.pushNamedAndRemoveAll(QStringLiteral("/chapter"),
+                                     QVariantMap{{QStringLiteral("chapter"), 2},
+                                                 {QStringLiteral("verse"), 255},
+                                                 {QStringLiteral("place"), true}});
+    waitUntilPainted(*window, [] { return showsVerseAtTop(2, 255); });
+    const double deepPlace = millisecondsSince(clock);
+    navigation.pushNamedAndRemoveAll(QStringLiteral("/chapter"), 2);
+    waitUntilPainted(*window, [] { return showsChapter(2); });
+
     // Chapter 2 is on screen: scroll to the end again and again until its 40 ranges are in.
     constexpr int chapterTwoRanges = 40;
     QQuickItem *screen = currentScreen();
@@ -346,6 +377,7 @@ int main(int argc, char *argv[]) {
     std::printf("floor_first_frame_ms: %.1f ms\n", floorFirstFrame);
     std::printf("ui_first_card_ms: %.1f ms\n", firstCard);
     std::printf("chapter_open_ms: %.1f ms\n", median(openings));
+    std::printf("deep_place_ms: %.1f ms\n", deepPlace);
     std::printf("chapter2_scroll_ms: %.1f ms\n", scrolled);
     std::printf("chapter2_rss_mib: %.1f MiB\n", chapterTwoRss);
     std::printf("font_step_ms: %.1f ms\n", fontStep);

@@ -30,6 +30,7 @@ Loader {
         ChapterScreen {
             chapterNumber: body.route.chapterNumber
             startVerse: body.route.verse
+            openAtPlace: body.route.atPlace
             startPage: body.route.name === "/"
             current: body.current
         }

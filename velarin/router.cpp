@@ -10,11 +10,13 @@ Route AppRouter::route(const QString &name, const QVariant &argument) {
         route.chapterNumber = 1;
     } else if (name == QLatin1String("/chapter")) {
         route.screen = Screen::Chapter;
-        // A chapter number, or {chapter, verse} to open the chapter at the verse's range.
+        // A chapter number, or {chapter, verse} to open the chapter at the verse's range, with
+        // place: true for a place of the reader's own.
         if (argument.typeId() == QMetaType::QVariantMap) {
             const QVariantMap place = argument.toMap();
             route.chapterNumber = place.value(QStringLiteral("chapter")).toInt();
             route.verse = place.value(QStringLiteral("verse")).toInt();
+            route.atPlace = route.verse > 0 && place.value(QStringLiteral("place")).toBool();
         } else {
             route.chapterNumber = argument.toInt();
         }

@@ -41,7 +41,8 @@ public:
 };
 
 // One page of the content navigator. Only the arguments of its screen are set: the chapter
-// number of a chapter (and the verse whose range it opens at, 0 for its top), the range id of a
+// number of a chapter (and the verse whose range it opens at, 0 for its top, and whether that is
+// a place of the reader's own, opened at once without the ranges before it), the range id of a
 // range, the text of a search.
 struct Route {
     Q_GADGET
@@ -51,6 +52,7 @@ struct Route {
     Q_PROPERTY(velarin::AppRouter::Transition transition MEMBER transition)
     Q_PROPERTY(int chapterNumber MEMBER chapterNumber)
     Q_PROPERTY(int verse MEMBER verse)
+    Q_PROPERTY(bool atPlace MEMBER atPlace)
     Q_PROPERTY(qint64 rangeId MEMBER rangeId)
     Q_PROPERTY(QString query MEMBER query)
 public:
@@ -59,6 +61,7 @@ public:
     AppRouter::Transition transition = AppRouter::Transition::Platform;
     int chapterNumber = 0;
     int verse = 0;
+    bool atPlace = false;
     qint64 rangeId = 0;
     QString query;
 

@@ -8,17 +8,21 @@ namespace velarin::testing {
 
 // Stands in for a QML navigator: records what it was asked to do, as "push /range 12",
 // "replace /chapter 2" (or "/chapter 2:21" opened at verse 21), "back" and "pop", each route with
-// the argument its screen takes.
+// the argument its screen takes; and every route it was given.
 class RecordingNavigator : public NavigatorHandle {
     Q_OBJECT
 public:
     QStringList calls;
+    QList<Route> routes;
 
     RecordingNavigator() {
-        connect(this, &NavigatorHandle::pushRequested, this,
-                [this](const Route &route) { calls << QStringLiteral("push ") + describe(route); });
+        connect(this, &NavigatorHandle::pushRequested, this, [this](const Route &route) {
+            calls << QStringLiteral("push ") + describe(route);
+            routes << route;
+        });
         connect(this, &NavigatorHandle::replaceAllRequested, this, [this](const Route &route) {
             calls << QStringLiteral("replace ") + describe(route);
+            routes << route;
         });
         connect(this, &NavigatorHandle::backRequested, this,
                 [this] { calls << QStringLiteral("back"); });

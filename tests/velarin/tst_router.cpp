@@ -71,6 +71,24 @@ private slots:
         QTest::newRow("a chapter number alone") << "/chapter" << QVariant(2) << 2 << 0;
         QTest::newRow("home has no verse") << "/" << place(2, 21) << 1 << 0;
     }
+
+    // A place of the reader's own opens at its range at once; a verse alone is sought.
+    void aReadersPlaceIsMarked_data() {
+        QTest::addColumn<QVariant>("argument");
+        QTest::addColumn<bool>("atPlace");
+        QTest::newRow("a verse") << QVariant(QVariantMap{{"chapter", 2}, {"verse", 255}}) << false;
+        QTest::newRow("a place") << QVariant(QVariantMap{
+                                        {"chapter", 2}, {"verse", 255}, {"place", true}})
+                                 << true;
+        QTest::newRow("a place with no verse")
+            << QVariant(QVariantMap{{"chapter", 2}, {"place", true}}) << false;
+        QTest::newRow("a chapter number alone") << QVariant(2) << false;
+    }
+    void aReadersPlaceIsMarked() {
+        QFETCH(QVariant, argument);
+        QFETCH(bool, atPlace);
+        QCOMPARE(AppRouter::route(QStringLiteral("/chapter"), argument).atPlace, atPlace);
+    }
     void aChapterOpensAtAVerse() {
         QFETCH(QString, name);
         QFETCH(QVariant, argument);

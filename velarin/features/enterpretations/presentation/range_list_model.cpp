@@ -18,7 +18,7 @@ void RangeListModel::setSource(QObject *source) {
     if (source && !m_ranges)
         qWarning() << "RangeListModel: the source holds no list of ranges:" << source;
     if (m_ranges) {
-        connect(entry, &FamilyEntry::stateChanged, this, &RangeListModel::appendArrivals);
+        connect(entry, &FamilyEntry::stateChanged, this, &RangeListModel::takeArrivals);
         connect(entry, &QObject::destroyed, this, &RangeListModel::forgetSource);
     }
     resetRows();
@@ -39,17 +39,26 @@ QHash<int, QByteArray> RangeListModel::roleNames() const {
     return {{RangeRole, QByteArrayLiteral("range")}};
 }
 
-void RangeListModel::appendArrivals() {
+// The rows already shown stay; ranges that arrived before or after them are inserted there.
+void RangeListModel::takeArrivals() {
     const QList<Range> &ranges = m_ranges->loadedRanges();
-    if (ranges.size() < m_rows.size()) {
+    if (ranges.size() == m_rows.size())
+        return;
+    const qsizetype front = m_rows.isEmpty() ? 0 : ranges.indexOf(m_rows.first());
+    if (ranges.size() < m_rows.size() || front < 0 || ranges.mid(front, m_rows.size()) != m_rows) {
         resetRows(); // not the list these rows came from
         return;
     }
-    if (ranges.size() == m_rows.size())
-        return;
-    beginInsertRows(QModelIndex(), int(m_rows.size()), int(ranges.size()) - 1);
-    m_rows.append(ranges.mid(m_rows.size()));
-    endInsertRows();
+    if (front > 0) {
+        beginInsertRows(QModelIndex(), 0, int(front) - 1);
+        m_rows = ranges.first(front) + m_rows;
+        endInsertRows();
+    }
+    if (m_rows.size() < ranges.size()) {
+        beginInsertRows(QModelIndex(), int(m_rows.size()), int(ranges.size()) - 1);
+        m_rows.append(ranges.mid(m_rows.size()));
+        endInsertRows();
+    }
     emit countChanged();
 }
 

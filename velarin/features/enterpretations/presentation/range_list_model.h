@@ -12,7 +12,8 @@ namespace velarin {
 class RangeListSource;
 
 // The growing list of a holder's ranges as rows for a Repeater: one row is added per range that
-// arrives and rows already shown are never rebuilt, so a view creates one card per arrival.
+// arrives, after the others or before them, and rows already shown are never rebuilt, so a view
+// creates one card per arrival.
 // Each row's `range` is the range itself, with its chapter and translation. Changing the source
 // starts the rows afresh.
 //
@@ -40,7 +41,7 @@ signals:
     void countChanged();
 
 private:
-    void appendArrivals();
+    void takeArrivals();
     void forgetSource();
     void resetRows();
 

@@ -31,6 +31,18 @@ public:
         }
         emit stateChanged();
     }
+
+    // The same, before the ranges already there.
+    void arriveInFront(const QList<qint64> &ids) {
+        QList<Range> front;
+        for (qint64 id : ids) {
+            Range range;
+            range.id = id;
+            front.append(range);
+        }
+        ranges = front + ranges;
+        emit stateChanged();
+    }
 };
 
 using Batches = QList<QList<qint64>>;
@@ -94,6 +106,58 @@ private slots:
         QCOMPARE(reset.count(), 0);
         QCOMPARE(removed.count(), 0);
         QCOMPARE(changed.count(), 0);
+    }
+
+    // A chapter opened at a place gets the ranges before it in front: rows are inserted there,
+    // and the rows shown stay.
+    void insertsTheRangesThatArriveInFront_data() {
+        QTest::addColumn<Batches>("batches"); // ids; a batch starting with 0 goes in front
+        QTest::addColumn<QList<Span>>("insertions");
+        QTest::addColumn<QList<qint64>>("ids");
+        QTest::newRow("one range before another")
+            << Batches{{34}, {0, 33}, {0, 32}} << QList<Span>{{0, 0}, {0, 0}, {0, 0}}
+            << QList<qint64>{32, 33, 34};
+        QTest::newRow("in front and behind")
+            << Batches{{34}, {35}, {0, 33}, {36}} << QList<Span>{{0, 0}, {1, 1}, {0, 0}, {3, 3}}
+            << QList<qint64>{33, 34, 35, 36};
+        QTest::newRow("several in front at once")
+            << Batches{{34}, {0, 31, 32, 33}} << QList<Span>{{0, 0}, {0, 2}}
+            << QList<qint64>{31, 32, 33, 34};
+    }
+    void insertsTheRangesThatArriveInFront() {
+        QFETCH(Batches, batches);
+        QFETCH(QList<Span>, insertions);
+        QFETCH(QList<qint64>, ids);
+        ScriptedRangeSource source;
+        RangeListModel model;
+        model.setSource(&source);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+
+        for (const QList<qint64> &batch : batches) {
+            if (!batch.isEmpty() && batch.first() == 0)
+                source.arriveInFront(batch.mid(1));
+            else
+                source.arrive(batch);
+        }
+
+        QCOMPARE(insertedSpans(inserted), insertions);
+        QCOMPARE(rowIds(model), ids);
+        QCOMPARE(reset.count(), 0);
+    }
+
+    // Rows in front and behind in one new state: both are inserted, the rows shown stay.
+    void rangesOnBothSidesAtOnceAreTwoInsertions() {
+        ScriptedRangeSource source;
+        RangeListModel model;
+        model.setSource(&source);
+        source.arrive({34});
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        source.ranges.append(source.ranges.first());
+        source.ranges.last().id = 35;
+        source.arriveInFront({33});
+        QCOMPARE(insertedSpans(inserted), QList<Span>({{0, 0}, {2, 2}}));
+        QCOMPARE(rowIds(model), QList<qint64>({33, 34, 35}));
     }
 
     void aRowIsTheRangeWithItsChapterAndTranslation() {

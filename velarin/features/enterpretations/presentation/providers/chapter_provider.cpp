@@ -69,16 +69,93 @@ QCoro::Task<> ChapterProvider::loadNextRange() {
     setState(withNextPage(m_state, fetched));
 }
 
+QCoro::Task<> ChapterProvider::loadFromVerse(qint64 verse) {
+    if (m_state.rangesLoading || !m_state.ranges.isEmpty())
+        co_return;
+    const EntryAlive alive(this);
+    m_startVerse = verse;
+    setState(m_state.copyWith({.rangesLoading = true, .rangesFailed = false}));
+    auto &ranges = m_container.read(rangeRepositoryProvider);
+    QList<Range> fetched;
+    qint64 offset = 0;
+    try {
+        offset = co_await offsetOfVerse(verse);
+        if (!alive)
+            co_return;
+        fetched = co_await ranges.get(m_chapterNumber, m_state.limit, offset);
+    } catch (...) {
+        if (alive)
+            setState(m_state.copyWith({.rangesLoading = false, .rangesFailed = true}));
+        throw;
+    }
+    if (!alive)
+        co_return;
+    setState(m_state.copyWith({.ranges = fetched,
+                               .offset = offset + 1,
+                               .rangesLoading = false,
+                               .isEnd = fetched.isEmpty(),
+                               .firstOffset = offset}));
+}
+
+// Where the range holding `verse` comes among the chapter's ranges, in reading order.
+QCoro::Task<qint64> ChapterProvider::offsetOfVerse(qint64 verse) {
+    auto &ranges = m_container.read(rangeRepositoryProvider);
+    const QList<Range> all = co_await ranges.getChapterRanges(m_chapterNumber);
+    for (qsizetype index = 0; index < all.size(); ++index) {
+        if (all[index].fromVerseNumber <= verse && verse <= all[index].toVerseNumber)
+            co_return index;
+    }
+    co_return 0;
+}
+
+QCoro::Task<> ChapterProvider::loadEarlierRange() {
+    if (m_state.earlierLoading || m_state.isStart())
+        co_return;
+    const EntryAlive alive(this);
+    setState(m_state.copyWith({.earlierLoading = true, .earlierFailed = false}));
+    auto &ranges = m_container.read(rangeRepositoryProvider);
+    const qint64 offset = m_state.firstOffset - 1;
+    QList<Range> fetched;
+    try {
+        fetched = co_await ranges.get(m_chapterNumber, m_state.limit, offset);
+    } catch (...) {
+        if (alive)
+            setState(m_state.copyWith({.earlierLoading = false, .earlierFailed = true}));
+        throw;
+    }
+    if (!alive)
+        co_return;
+    setState(m_state.copyWith(
+        {.ranges = fetched + m_state.ranges, .firstOffset = offset, .earlierLoading = false}));
+}
+
 void ChapterProvider::requestNextRange() {
     startDetached(loadNextRange(),
                   QStringLiteral("Loading a range of chapter %1").arg(m_chapterNumber));
 }
 
+void ChapterProvider::requestRangesFromVerse(int verse) {
+    startDetached(
+        loadFromVerse(verse),
+        QStringLiteral("Loading chapter %1 from verse %2").arg(m_chapterNumber).arg(verse));
+}
+
+void ChapterProvider::requestEarlierRange() {
+    startDetached(loadEarlierRange(),
+                  QStringLiteral("Loading an earlier range of chapter %1").arg(m_chapterNumber));
+}
+
 void ChapterProvider::retry() {
     if (m_state.failed && !m_state.loading)
         startLoading();
-    if (m_state.rangesFailed && !m_state.rangesLoading)
-        requestNextRange();
+    if (m_state.rangesFailed && !m_state.rangesLoading) {
+        if (m_state.ranges.isEmpty() && m_startVerse > 0)
+            requestRangesFromVerse(int(m_startVerse));
+        else
+            requestNextRange();
+    }
+    if (m_state.earlierFailed && !m_state.earlierLoading)
+        requestEarlierRange();
 }
 
 } // namespace velarin

@@ -13,8 +13,10 @@ namespace velarin {
 class ProviderContainer;
 
 // The state of one chapter: loads the chapter and its introduction at creation, then one
-// range per `loadNextRange` until a request returns none. A failed read ends its wait as failed;
-// `retry` reads again what failed.
+// range per `loadNextRange` until a request returns none. Opened at a verse instead
+// (`loadFromVerse`), the ranges start at the one holding it, and `loadEarlierRange` puts the
+// ranges before it in front, one per request. A failed read ends its wait as failed; `retry`
+// reads again what failed.
 class ChapterProvider : public FamilyEntry, public RangeListSource {
     Q_OBJECT
     QML_ELEMENT
@@ -30,8 +32,15 @@ public:
 
     QCoro::Task<> load();
     QCoro::Task<> loadNextRange();
+    // Before any range has been fetched: the ranges start at the one holding `verse` (at the
+    // first when no range holds it).
+    QCoro::Task<> loadFromVerse(qint64 verse);
+    QCoro::Task<> loadEarlierRange();
     // For views: asks for the next range without waiting.
     Q_INVOKABLE void requestNextRange();
+    // For views: the same for `loadFromVerse` and `loadEarlierRange`.
+    Q_INVOKABLE void requestRangesFromVerse(int verse);
+    Q_INVOKABLE void requestEarlierRange();
     // For views: reads again the chapter and its introduction, or the next range, whichever
     // failed.
     Q_INVOKABLE void retry();
@@ -39,9 +48,12 @@ public:
 private:
     void setState(ChapterState state);
     void startLoading();
+    QCoro::Task<qint64> offsetOfVerse(qint64 verse);
 
     ProviderContainer &m_container;
     const qint64 m_chapterNumber;
+    // The verse the ranges were asked to start at, 0 for the chapter's start.
+    qint64 m_startVerse = 0;
     ChapterState m_state;
 };
 

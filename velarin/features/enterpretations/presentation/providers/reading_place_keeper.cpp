@@ -119,8 +119,10 @@ void ReadingPlaceKeeper::withdrawOffer() {
 }
 
 QCoro::Task<> ReadingPlaceKeeper::open(ReadingPlace place) {
+    // Opened at once at the place's range, not after every range before it.
     const QVariantMap chapterAtVerse{{QStringLiteral("chapter"), place.chapterNumber},
-                                     {QStringLiteral("verse"), place.firstVerse}};
+                                     {QStringLiteral("verse"), place.firstVerse},
+                                     {QStringLiteral("place"), true}};
     if (place.page == ReadingPlace::Page::Chapter) {
         m_navigation.pushNamedAndRemoveAll(QStringLiteral("/chapter"), chapterAtVerse);
         co_return;

@@ -5,7 +5,9 @@ import Velarin
 // The reading view of one chapter: its introduction, the go-to-verse input and its ranges as
 // cards, one more fetched whenever the reader comes within 600 px of the end of the list; at the
 // end, arrows to the previous and the next chapter. Opened at a verse, it fetches ranges until
-// the one holding the verse can be shown at the top, and shows the list from there. It tells the
+// the one holding the verse can be shown at the top, and shows the list from there; opened at a
+// place of the reader's own (a bookmark, the last reading place), it starts at that range at once
+// and reads the ranges before it as the reader scrolls up. It tells the
 // reading place keeper which range is at the top whenever that changes while it is the page on
 // top; the start page only once the reader has scrolled it, and it offers the last run's place.
 // A read that fails says so where the loading dots were, with a button that reads again.
@@ -15,6 +17,8 @@ Item {
     required property int chapterNumber
     // The verse whose range the chapter opens at; 0 for the top.
     property int startVerse: 0
+    // The start verse is a place of the reader's own.
+    property bool openAtPlace: false
     // The page the application starts on.
     property bool startPage: false
     // The page on top of the navigator.
@@ -35,7 +39,9 @@ Item {
         id: d
         property bool started: false
         // Fetching ranges until the start verse's range can be shown at the top.
-        property bool seeking: screen.startVerse > 0
+        property bool seeking: screen.startVerse > 0 && !screen.openAtPlace
+        // Opened at a place: its range is still to be shown at the top.
+        property bool placing: screen.startVerse > 0 && screen.openAtPlace
         property bool readerMoved: false
     }
 
@@ -53,8 +59,22 @@ Item {
     function start() {
         AppProviders.chapterNumber.value = screen.chapterNumber;
         d.started = true;
-        if (watch.holder)
+        if (!watch.holder)
+            return;
+        if (d.placing)
+            watch.holder.requestRangesFromVerse(screen.startVerse);
+        else
             watch.holder.requestNextRange();
+    }
+
+    // Once the list holds enough below the place's range to show it at the top.
+    function showPlace() {
+        const card = list.cardItems()[0];
+        if (!d.placing || !card || (!list.canShowAtTop(card) && !watch.state.isEnd))
+            return;
+        d.placing = false;
+        list.placeAtTop(card);
+        notePlace();
     }
 
     Component.onCompleted: Qt.callLater(start)
@@ -66,7 +86,7 @@ Item {
         if (watch.state.isEnd || (card && list.canShowAtTop(card))) {
             d.seeking = false;
             if (card)
-                list.showAtTop(card);
+                list.placeAtTop(card);
             notePlace();
         } else if (!watch.state.rangesLoading && !watch.state.rangesFailed) {
             watch.holder.requestNextRange();
@@ -74,7 +94,7 @@ Item {
     }
 
     function notePlace() {
-        if (!d.started || d.seeking || !screen.current || (screen.startPage && !d.readerMoved))
+        if (!d.started || d.seeking || d.placing || !screen.current || (screen.startPage && !d.readerMoved))
             return;
         const card = list.cardAtTop();
         if (card)
@@ -89,6 +109,7 @@ Item {
         target: watch.holder
         function onStateChanged() {
             Qt.callLater(screen.seekStartVerse);
+            Qt.callLater(screen.showPlace);
             Qt.callLater(screen.notePlace);
         }
     }
@@ -96,7 +117,7 @@ Item {
     Connections {
         target: list
         function onContentYChanged() {
-            if (d.started && !d.seeking)
+            if (d.started && !d.seeking && !d.placing)
                 d.readerMoved = true;
             Qt.callLater(screen.notePlace);
         }
@@ -106,7 +127,7 @@ Item {
         objectName: "chapterLoading"
         anchors.centerIn: parent
         size: 30
-        visible: (watch.state.loading || d.seeking) && !chapterFailed.visible
+        visible: (watch.state.loading || d.seeking || d.placing) && !chapterFailed.visible
     }
 
     RangeCardList {
@@ -114,14 +135,18 @@ Item {
         objectName: "chapterList"
         anchors.fill: parent
         visible: !watch.state.loading && !watch.state.failed
-        opacity: d.seeking ? 0 : 1
+        opacity: d.seeking || d.placing ? 0 : 1
         holder: watch.holder
         isEnd: watch.state.isEnd
         requesting: watch.state.rangesLoading
         failed: watch.state.rangesFailed
+        isStart: watch.state.isStart
+        requestingEarlier: watch.state.earlierLoading
+        earlierFailed: watch.state.earlierFailed
         active: d.started
         rangeCard: screen.rangeCard
         onMoreWanted: watch.holder.requestNextRange()
+        onEarlierWanted: watch.holder.requestEarlierRange()
         onRetryWanted: watch.holder.retry()
 
         header: [
@@ -175,7 +200,7 @@ Item {
         id: chapterFailed
         objectName: "chapterFailed"
         anchors.centerIn: parent
-        visible: watch.state.failed || (d.seeking && watch.state.rangesFailed)
+        visible: watch.state.failed || ((d.seeking || d.placing) && watch.state.rangesFailed)
         onRetryClicked: watch.holder.retry()
     }
 }

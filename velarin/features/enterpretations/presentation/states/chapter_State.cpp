@@ -15,6 +15,9 @@ ChapterState ChapterState::copyWith(const Changes &changes) const {
     copy.isEnd = changes.isEnd.value_or(isEnd);
     copy.failed = changes.failed.value_or(failed);
     copy.rangesFailed = changes.rangesFailed.value_or(rangesFailed);
+    copy.firstOffset = changes.firstOffset.value_or(firstOffset);
+    copy.earlierLoading = changes.earlierLoading.value_or(earlierLoading);
+    copy.earlierFailed = changes.earlierFailed.value_or(earlierFailed);
     return copy;
 }
 
@@ -22,7 +25,9 @@ bool ChapterState::operator==(const ChapterState &other) const {
     return chapter == other.chapter && chapterIntroduction == other.chapterIntroduction &&
            ranges == other.ranges && limit == other.limit && offset == other.offset &&
            loading == other.loading && rangesLoading == other.rangesLoading &&
-           isEnd == other.isEnd && failed == other.failed && rangesFailed == other.rangesFailed;
+           isEnd == other.isEnd && failed == other.failed && rangesFailed == other.rangesFailed &&
+           firstOffset == other.firstOffset && earlierLoading == other.earlierLoading &&
+           earlierFailed == other.earlierFailed;
 }
 
 } // namespace velarin

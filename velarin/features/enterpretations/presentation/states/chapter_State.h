@@ -12,8 +12,10 @@
 namespace velarin {
 
 // What the chapter screen shows of one chapter: the chapter, its introduction and the ranges
-// fetched so far, one per request, and whether the last read of either failed. Views read a
-// chapter or introduction not there yet as an empty one.
+// fetched so far, one per request, and whether the last read of either failed. Opened at a place
+// of the reader's own, the ranges start at that place's range (`firstOffset`), and the ones
+// before it arrive one per request too, in front. Views read a chapter or introduction not there
+// yet as an empty one.
 class ChapterState {
     Q_GADGET
     QML_VALUE_TYPE(chapterState)
@@ -29,6 +31,10 @@ class ChapterState {
     Q_PROPERTY(bool isEnd MEMBER isEnd)
     Q_PROPERTY(bool failed MEMBER failed)
     Q_PROPERTY(bool rangesFailed MEMBER rangesFailed)
+    Q_PROPERTY(qint64 firstOffset MEMBER firstOffset)
+    Q_PROPERTY(bool isStart READ isStart)
+    Q_PROPERTY(bool earlierLoading MEMBER earlierLoading)
+    Q_PROPERTY(bool earlierFailed MEMBER earlierFailed)
 public:
     struct Changes {
         std::optional<Chapter> chapter{};
@@ -40,6 +46,9 @@ public:
         std::optional<bool> isEnd{};
         std::optional<bool> failed{};
         std::optional<bool> rangesFailed{};
+        std::optional<qint64> firstOffset{};
+        std::optional<bool> earlierLoading{};
+        std::optional<bool> earlierFailed{};
     };
 
     std::optional<Chapter> chapter;
@@ -54,6 +63,11 @@ public:
     bool failed = false;
     // Reading the next range failed; asking again reads the same one.
     bool rangesFailed = false;
+    // The offset of the first range fetched: above 0 while the ranges before it are not in.
+    qint64 firstOffset = 0;
+    bool earlierLoading = false;
+    // Reading the range before the first failed; asking again reads the same one.
+    bool earlierFailed = false;
 
     // Every field left out keeps its value; `limit` is always 1.
     ChapterState copyWith(const Changes &changes) const;
@@ -66,6 +80,8 @@ public:
     }
     bool hasChapterIntroduction() const { return chapterIntroduction.has_value(); }
     int rangeCount() const { return int(ranges.size()); }
+    // The ranges start at the chapter's first.
+    bool isStart() const { return firstOffset == 0; }
     // The range at `index` of those fetched, an empty one past the end.
     Q_INVOKABLE velarin::Range rangeAt(int index) const { return ranges.value(index); }
 };

@@ -8,9 +8,13 @@ import Velarin
 // `retryWanted`), then the `footer` items. Whenever the reader is within 600 px of the end it
 // signals `moreWanted`; a change of the list's or the view's height checks too, so a list too
 // short to scroll still reaches its end. Nothing is wanted once `isEnd` is true, nor after a
-// failure until the reader asks again. A new reading size or
-// width keeps the row at the top of the view in place; a new reading size reaches the cards in
-// view first.
+// failure until the reader asks again. A list that does not begin at its holder's first range
+// (`isStart` false, a chapter opened at a place) shows the loading dots above its cards instead of
+// the header, and signals `earlierWanted` once the reader has scrolled up and is within 600 px of
+// its top; the
+// header shows once the first range is in. Content that changes above the view (cards arriving in
+// front, a card laid out again) moves nothing in view. A new reading size or width keeps the row
+// at the top of the view in place; a new reading size reaches the cards in view first.
 Flickable {
     id: list
 
@@ -21,6 +25,11 @@ Flickable {
     property bool requesting: false
     // The holder's last request failed.
     property bool failed: false
+    // The cards begin at the holder's first range / one before them is being read / that read
+    // failed.
+    property bool isStart: true
+    property bool requestingEarlier: false
+    property bool earlierFailed: false
     // False until the screen wants ranges.
     property bool active: true
     // The card of one range: gets the Range as its required property `range`.
@@ -34,6 +43,7 @@ Flickable {
 
     signal moreWanted()
     signal retryWanted()
+    signal earlierWanted()
 
     // The cards made so far, top to bottom.
     function cardItems() {
@@ -72,6 +82,45 @@ Flickable {
         contentY = Math.min(contentYOf(card) - margin, Math.max(0, contentHeight - height));
     }
 
+    // Shows `card` at the top as the list's own move, not the reader's.
+    function placeAtTop(card) {
+        anchor.placing = true;
+        showAtTop(card);
+        anchor.placing = false;
+        noteAnchor();
+    }
+
+    // The card at the top of the view and how far into it the view begins, while the view begins
+    // at or in a card, or above the first card while the ranges before it are still to come.
+    function noteAnchor() {
+        layOutNow();
+        const card = cardAtTop();
+        const offset = card ? contentY - contentYOf(card) : 0;
+        anchor.card = card && (offset >= -margin || !isStart) ? card : null;
+        anchor.offset = offset;
+    }
+
+    function keepAnchorInPlace() {
+        if (!anchor.card || placeKeeper.place >= 0)
+            return;
+        // Positions as laid out now, not as the last frame had them.
+        layOutNow();
+        const wanted = contentYOf(anchor.card) + anchor.offset;
+        if (Math.abs(wanted - contentY) < 0.5)
+            return;
+        anchor.restoring = true;
+        contentY = wanted;
+        anchor.restoring = false;
+    }
+
+    function wantEarlierIfNearTheStart() {
+        if (!active || !holder || !visible || isStart || requestingEarlier || earlierFailed ||
+                !anchor.readerMovedUp)
+            return;
+        if (contentY - originY < loadAheadDistance)
+            earlierWanted();
+    }
+
     function wantMoreIfNearTheEnd() {
         if (!active || !holder || !visible || isEnd || requesting || failed)
             return;
@@ -99,7 +148,7 @@ Flickable {
         focusKeeper: focusKeeper
         rows: function() {
             return Array.from(headerItems.children)
-                    .concat(list.cardItems(),
+                    .concat([earlierLoading, earlierFailedNotice], list.cardItems(),
                             [moreLoading, moreFailed], Array.from(footerItems.children));
         }
     }
@@ -110,9 +159,35 @@ Flickable {
         placeKeeper: placeKeeper
     }
 
-    // Once per pass of the event loop, after the change has settled.
-    onContentYChanged: Qt.callLater(wantMoreIfNearTheEnd)
-    onContentHeightChanged: Qt.callLater(wantMoreIfNearTheEnd)
+    QtObject {
+        id: anchor
+        property Item card: null
+        property real offset: 0
+        // The list moves itself: to keep the anchor, or to show a card at the top.
+        property bool restoring: false
+        property bool placing: false
+        // The reader has scrolled up since the list began.
+        property bool readerMovedUp: false
+        property real lastContentY: 0
+    }
+
+    onContentYChanged: {
+        // The view rounds a position to whole pixels on its own: that is no move.
+        if (!anchor.restoring && Math.abs(contentY - anchor.lastContentY) >= 1) {
+            noteAnchor();
+            if (!anchor.placing && contentY < anchor.lastContentY)
+                anchor.readerMovedUp = true;
+        }
+        anchor.lastContentY = contentY;
+        // Once per pass of the event loop, after the change has settled.
+        Qt.callLater(wantMoreIfNearTheEnd);
+        Qt.callLater(wantEarlierIfNearTheStart);
+    }
+    onContentHeightChanged: {
+        keepAnchorInPlace();
+        Qt.callLater(wantMoreIfNearTheEnd);
+        Qt.callLater(wantEarlierIfNearTheStart);
+    }
     onHeightChanged: Qt.callLater(wantMoreIfNearTheEnd)
     onVisibleChanged: Qt.callLater(wantMoreIfNearTheEnd)
 
@@ -125,6 +200,23 @@ Flickable {
         Column {
             id: headerItems
             width: parent.width
+            visible: list.isStart
+        }
+
+        DotsLoading {
+            id: earlierLoading
+            objectName: "earlierLoading"
+            anchors.horizontalCenter: parent.horizontalCenter
+            size: 30
+            visible: !list.isStart && !list.earlierFailed
+        }
+
+        LoadFailedNotice {
+            id: earlierFailedNotice
+            objectName: "earlierFailed"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: !list.isStart && list.earlierFailed
+            onRetryClicked: list.retryWanted()
         }
 
         Column {

@@ -243,6 +243,73 @@ private slots:
 
     // A failed range request ends its wait; asking again reads the same range and then goes on.
     // Requests still never overlap.
+    // Opened at a place, the ranges start at the one holding its verse, read with the chapter's
+    // bare list of ranges; the ones before it come in front, one request each, until the first,
+    // and the ones after it as from the top. A verse no range holds starts at the top.
+    void openedAtAVerseReadsOutwardsFromItsRange_data() {
+        QTest::addColumn<qint64>("chapterNumber");
+        QTest::addColumn<qint64>("verse");
+        QTest::addColumn<qint64>("firstOffset");
+        QTest::newRow("2:255, the 34th range") << qint64(2) << qint64(255) << qint64(33);
+        QTest::newRow("a range's first verse") << qint64(2) << qint64(1) << qint64(0);
+        QTest::newRow("the last verse") << qint64(2) << qint64(286) << qint64(39);
+        QTest::newRow("a verse past the chapter's end") << qint64(2) << qint64(300) << qint64(0);
+    }
+    void openedAtAVerseReadsOutwardsFromItsRange() {
+        QFETCH(qint64, chapterNumber);
+        QFETCH(qint64, verse);
+        QFETCH(qint64, firstOffset);
+        RecordedApp app(Content::Shipped);
+        auto whole = app.container().watch(chapterProvider, chapterNumber);
+        readToTheEnd(*whole);
+        const QList<qint64> everyRange = idsOf(whole->state().ranges);
+        const qsizetype earlierRequests = app.ranges().requests.size();
+        auto holder = app.container().watchFresh(chapterProvider, chapterNumber);
+
+        awaitTask(holder->loadFromVerse(verse));
+        const ChapterState &state = holder->state();
+        QCOMPARE(idsOf(state.ranges), QList<qint64>{everyRange[firstOffset]});
+        QCOMPARE(state.firstOffset, firstOffset);
+        QCOMPARE(state.isStart(), firstOffset == 0);
+        QCOMPARE(state.offset, firstOffset + 1);
+        QCOMPARE(app.ranges().requests.mid(earlierRequests),
+                 QStringList({QStringLiteral("getChapterRanges %1").arg(chapterNumber),
+                              QStringLiteral("get %1 1 %2").arg(chapterNumber).arg(firstOffset)}));
+
+        for (qint64 earlier = firstOffset - 1; earlier >= 0; --earlier) {
+            awaitTask(holder->loadEarlierRange());
+            QCOMPARE(holder->state().firstOffset, earlier);
+            QCOMPARE(idsOf(holder->state().ranges),
+                     everyRange.mid(earlier, firstOffset - earlier + 1));
+        }
+        QVERIFY(holder->state().isStart());
+        awaitTask(holder->loadEarlierRange()); // nothing before the first
+        readToTheEnd(*holder);
+        QCOMPARE(idsOf(holder->state().ranges), everyRange);
+        // One request a range, and the one that finds the end.
+        QCOMPARE(app.ranges().requests.size() - earlierRequests, 2 + everyRange.size());
+    }
+
+    // A range before the first that cannot be read ends its wait as failed; a retry reads it.
+    void failedEarlierRangeEndsAndARetryReadsIt() {
+        RecordedApp app(Content::Shipped);
+        auto holder = app.container().watch(chapterProvider, qint64(2));
+        awaitTask(holder->loadFromVerse(255));
+        app.ranges().failAnswersTo(QStringLiteral("get"));
+
+        QCOMPARE(failureOf(holder->loadEarlierRange()),
+                 QStringLiteral("get 2 1 32 failed as the test asked"));
+        QVERIFY(holder->state().earlierFailed);
+        QVERIFY(!holder->state().earlierLoading);
+        QCOMPARE(holder->state().firstOffset, 33);
+
+        app.ranges().stopFailing();
+        holder->retry();
+        QTRY_COMPARE(holder->state().firstOffset, 32);
+        QVERIFY(!holder->state().earlierFailed);
+        QCOMPARE(holder->state().ranges.size(), 2);
+    }
+
     void failedRangeRequestEndsAndARetryGoesOn() {
         RecordedApp app(Content::Fixture);
         app.ranges().failAnswersTo(QStringLiteral("get"));

@@ -45,6 +45,7 @@ struct KeeperFixture {
         keeper.reset();
         app.restart();
         navigator.calls.clear();
+        navigator.routes.clear();
         start();
     }
 
@@ -133,6 +134,9 @@ private slots:
         if (navigation.isEmpty())
             QTest::qWait(100);
         QTRY_COMPARE(fixture.navigator.calls, navigation);
+        // The chapter opens at once at the place's range.
+        if (!navigation.isEmpty())
+            QVERIFY(fixture.navigator.routes.first().atPlace);
     }
 
     // With the switch on, the start opens the last place itself and offers nothing; the start

@@ -468,6 +468,44 @@ TestCase {
         verify(!findChild(screen, "continueReadingButton").visible);
     }
 
+    // A place of the reader's own opens at its range with nothing before it read; the ranges
+    // before it arrive as the reader scrolls up, each in front, the range in view staying where
+    // it is; the introduction shows once the first range is in.
+    function test_aPlaceOpensAtItsRangeAndTheRangesBeforeItFollowScrollingUp() {
+        openMasterPage();
+        AppProviders.navigation.pushNamedAndRemoveAll("/chapter",
+                                                      { chapter: 2, verse: 255, place: true });
+        const screen = navigator().currentItem.child;
+        const list = screen.list;
+        tryVerify(() => screen.started && list.opacity === 1, 10000);
+        const top = cardAtTheTop(screen);
+        compare(top.card.range.fromVerseNumber, 254);
+        verify(Math.abs(top.offset) < 1, "at the top: " + top.offset);
+        const offsetsAsked = () => rangeRequestsOf(2).map(request => Number(request.split(" ")[3]));
+        compare(offsetsAsked()[0], 33);
+        verify(!findChild(screen, "informationBox").visible);
+        verify(findChild(screen, "earlierLoading").visible);
+        wait(300);
+        verify(offsetsAsked().every(offset => offset >= 33), "nothing before it unasked");
+
+        const inView = list.contentYOf(top.card) - list.contentY;
+        list.contentY -= 5;
+        tryVerify(() => offsetsAsked().includes(32));
+        tryVerify(() => cardsOf(screen)[0].range.fromVerseNumber < 254);
+        waitForSettledList(list);
+        compare(cardsOf(screen).indexOf(top.card) > 0, true);
+        fuzzyCompare(list.contentYOf(top.card) - list.contentY, inView + 5, 1);
+
+        tryVerify(() => {
+            list.contentY = list.originY;
+            return findChild(screen, "informationBox").visible;
+        }, 20000);
+        const verses = cardsOf(screen).map(card => card.range.fromVerseNumber);
+        compare(verses[0], 1);
+        verify(verses.indexOf(254) === 33, "every range before it, once: " + verses);
+        verify(!findChild(screen, "earlierLoading").visible);
+    }
+
     // The views tell where the reader is: the range at the top of a chapter, or the range of a
     // range page; the start page only once the reader has scrolled it.
     function test_theReaderPlaceIsStored() {
