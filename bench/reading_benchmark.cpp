@@ -7,10 +7,12 @@
 // (resident memory then), `ui_first_card_ms` (from the end of the start-up pause, the UI built
 // behind the splash during it, to chapter 1's first range card painted), `chapter_open_ms`
 // (median over several chapters, from asking for "/chapter" to its first range card painted),
-// `deep_place_ms` (chapter 2 opened at a reader's own place, 2:255 in its 34th range, as a
-// bookmark or the last reading place opens it, until that range's card is painted at the top),
+// `deep_place_ms` (median over three openings from other chapters: chapter 2 opened at a reader's
+// own place, 2:255 in its 34th range, as the last reading place opens it, until that range's card
+// is painted at the top),
 // `chapter2_scroll_ms` (scrolling chapter 2 from its top to its end, all 40 ranges painted) and
-// `chapter2_rss_mib` (resident memory then), `font_step_ms` (chapter 2 fully loaded, one step
+// `chapter2_rss_mib` (resident memory then, the search prepared and cards far out of view
+// released), `font_step_ms` (chapter 2 fully loaded, one step
 // of the reading size until the next frame), `scroll_longest_frame_ms` (the longest frame while
 // chapter 2 is scrolled from its top to its end by the mouse wheel), then
 // `search_first_card_ms`, `search_arabic_first_card_ms` and `search_folded_first_card_ms` (from
@@ -327,6 +329,9 @@ int main(int argc, char *argv[]) {
     providers.setStarted();
     waitUntilPainted(*window, [] { return showsChapter(1); });
     const double firstCard = millisecondsSince(clock);
+    // The search is prepared a moment after the start: what follows is measured with it in
+    // memory, as in a reader's running application.
+    keepRunning(3000);
 
     NavigationService &navigation = *AppProviders::create(&engine, &engine)->navigation();
     QList<double> openings;
@@ -337,14 +342,19 @@ int main(int argc, char *argv[]) {
         openings << millisecondsSince(clock);
     }
 
-    // A reader's own place deep in chapter 2.
-    clock.restart();
-    navigation.pushNamedAndRemoveAll(QStringLiteral("/chapter"),
-                                     QVariantMap{{QStringLiteral("chapter"), 2},
-                                                 {QStringLiteral("verse"), 255},
-                                                 {QStringLiteral("place"), true}});
-    waitUntilPainted(*window, [] { return showsVerseAtTop(2, 255); });
-    const double deepPlace = millisecondsSince(clock);
+    // A reader's own place deep in chapter 2, opened from another chapter each time.
+    QList<double> deepPlaces;
+    for (const int from : {3, 18, 36}) {
+        navigation.pushNamedAndRemoveAll(QStringLiteral("/chapter"), from);
+        waitUntilPainted(*window, [from] { return showsChapter(from); });
+        clock.restart();
+        navigation.pushNamedAndRemoveAll(QStringLiteral("/chapter"),
+                                         QVariantMap{{QStringLiteral("chapter"), 2},
+                                                     {QStringLiteral("verse"), 255},
+                                                     {QStringLiteral("place"), true}});
+        waitUntilPainted(*window, [] { return showsVerseAtTop(2, 255); });
+        deepPlaces << millisecondsSince(clock);
+    }
     navigation.pushNamedAndRemoveAll(QStringLiteral("/chapter"), 2);
     waitUntilPainted(*window, [] { return showsChapter(2); });
 
@@ -377,7 +387,7 @@ int main(int argc, char *argv[]) {
     std::printf("floor_first_frame_ms: %.1f ms\n", floorFirstFrame);
     std::printf("ui_first_card_ms: %.1f ms\n", firstCard);
     std::printf("chapter_open_ms: %.1f ms\n", median(openings));
-    std::printf("deep_place_ms: %.1f ms\n", deepPlace);
+    std::printf("deep_place_ms: %.1f ms\n", median(deepPlaces));
     std::printf("chapter2_scroll_ms: %.1f ms\n", scrolled);
     std::printf("chapter2_rss_mib: %.1f MiB\n", chapterTwoRss);
     std::printf("font_step_ms: %.1f ms\n", fontStep);

@@ -53,6 +53,13 @@ QCoro::Task<QList<Range>> RecordingRangeRepository::getChapterRanges(qint64 chap
                        m_inner->getChapterRanges(chapterNumber));
 }
 
+QCoro::Task<RangesFromVerse>
+RecordingRangeRepository::getFromVerse(qint64 chapterNumber, qint64 verseNumber, qint64 limit) {
+    return probe.relay(
+        request("getFromVerse", {number(chapterNumber), number(verseNumber), number(limit)}),
+        m_inner->getFromVerse(chapterNumber, verseNumber, limit));
+}
+
 QCoro::Task<qint64> RecordingRangeRepository::getVerseRangeId(qint64 chapterNumber,
                                                               qint64 verseNumber) {
     return probe.relay(request("getVerseRangeId", {number(chapterNumber), number(verseNumber)}),

@@ -122,6 +122,10 @@ std::unique_ptr<SqliteConnection> DatabaseService::openConnection() const {
                           ? SqliteConnection::readOnlyImage(readAsset(m_bundledDatabasePath))
                           : std::make_unique<SqliteConnection>(
                                 m_databasePath, SqliteConnection::OpenMode::ReadWrite);
+    // The system keeps the file's pages in its own cache; half a megabyte each for the content
+    // and the search texts spares SQLite a second copy of much of them.
+    connection->execute(QStringLiteral("PRAGMA cache_size = -512;"));
+    connection->execute(QStringLiteral("PRAGMA temp.cache_size = -512;"));
     const qint64 userVersion = connection->userVersion();
     if (userVersion != 0 && userVersion != schemaVersion)
         throw DatabaseError(

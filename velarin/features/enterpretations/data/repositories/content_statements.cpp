@@ -33,6 +33,18 @@ SqlStatement ContentStatements::chapterRangesPage(qint64 chapterNumber, qint64 l
         .build();
 }
 
+SqlStatement ContentStatements::chapterRangesInPages(qint64 chapterNumber) const {
+    const Ranges &ranges = m_db.ranges();
+    SelectBuilder select(ranges);
+    select.columnsOf(ranges);
+    return joinChapterAndTranslation(select)
+        .where(isChinese())
+        .where(col(ranges.chapterNumber) == val(chapterNumber))
+        .orderBy(col(ranges.id))
+        .orderBy(col(m_db.rangeTranslations().id))
+        .build();
+}
+
 SqlStatement ContentStatements::range(qint64 id) const {
     const Ranges &ranges = m_db.ranges();
     SelectBuilder select(ranges);

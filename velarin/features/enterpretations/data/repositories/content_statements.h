@@ -28,6 +28,8 @@ public:
 
     // Ranges with their chapter and translation, page by page, Chinese translations only.
     SqlStatement chapterRangesPage(qint64 chapterNumber, qint64 limit, qint64 offset) const;
+    // The ranges' own columns, as the pages above list them: where each range comes among them.
+    SqlStatement chapterRangesInPages(qint64 chapterNumber) const;
     // One range with its chapter and every translation it has.
     SqlStatement range(qint64 id) const;
     // The ranges' own columns only.

@@ -104,6 +104,32 @@ QCoro::Task<QList<Range>> RangeRepositoryImp::getChapterRanges(qint64 chapterNum
     co_return mapRows(rows, db.ranges().mapper(resultNames(rows)));
 }
 
+QCoro::Task<RangesFromVerse> RangeRepositoryImp::getFromVerse(qint64 chapterNumber,
+                                                              qint64 verseNumber, qint64 limit) {
+    DatabaseService &db = m_container.read(databaseServiceProvider);
+    // Named, not a temporary of the co_await: GCC 12.
+    std::function<std::pair<qint64, SqlRows>(SqliteConnection &)> work =
+        [&db, chapterNumber, verseNumber, limit](SqliteConnection &connection) {
+            const ContentStatements statements(db);
+            const SqlRows all = connection.query(statements.chapterRangesInPages(chapterNumber));
+            const RecordMapper<Range> mapRange =
+                db.ranges().mapper(resultNames(all), db.ranges().aliasedName());
+            qint64 offset = 0;
+            for (qsizetype index = 0; index < all.size(); ++index) {
+                const Range range = mapRange(all[index]);
+                if (range.fromVerseNumber <= verseNumber && verseNumber <= range.toVerseNumber) {
+                    offset = index;
+                    break;
+                }
+            }
+            return std::pair{offset, connection.query(statements.chapterRangesPage(chapterNumber,
+                                                                                   limit, offset))};
+        };
+    const auto [offset, rows] =
+        co_await db.worker().withConnection<std::pair<qint64, SqlRows>>(std::move(work));
+    co_return RangesFromVerse{offset, mapRows(rows, RangeWithContextMapper(db, rows))};
+}
+
 QCoro::Task<qint64> RangeRepositoryImp::getVerseRangeId(qint64 chapterNumber, qint64 verseNumber) {
     DatabaseService &db = m_container.read(databaseServiceProvider);
     SqlStatement statement = ContentStatements(db).verse(chapterNumber, verseNumber);

@@ -19,6 +19,8 @@ public:
     QCoro::Task<QList<Range>> get(qint64 chapterNumber, qint64 limit, qint64 offset) override;
     QCoro::Task<Range> getSingle(qint64 id) override;
     QCoro::Task<QList<Range>> getChapterRanges(qint64 chapterNumber) override;
+    QCoro::Task<RangesFromVerse> getFromVerse(qint64 chapterNumber, qint64 verseNumber,
+                                              qint64 limit) override;
     QCoro::Task<qint64> getVerseRangeId(qint64 chapterNumber, qint64 verseNumber) override;
     QCoro::Task<QList<Range>> search(qint64 limit, qint64 offset, QString query) override;
     QCoro::Task<qint64> searchResultCount(QString query) override;

@@ -14,6 +14,12 @@ namespace velarin {
 // The model is the data layer's; whoever awaits an answer includes it.
 class Range;
 
+// The chapter's ranges from the one holding a verse on, and where that one comes among them.
+struct RangesFromVerse {
+    qint64 offset = 0;
+    QList<Range> ranges;
+};
+
 // The outcome of sending a correction note: the failure to show, or true once it was taken.
 using ReportResult = std::variant<ServerFailure, bool>;
 
@@ -34,6 +40,10 @@ public:
     virtual QCoro::Task<Range> getSingle(qint64 id) = 0;
     // The chapter's ranges with their own columns only.
     virtual QCoro::Task<QList<Range>> getChapterRanges(qint64 chapterNumber) = 0;
+    // As `get` from the range that holds the verse (the first when none does), with its offset:
+    // one trip to the database.
+    virtual QCoro::Task<RangesFromVerse> getFromVerse(qint64 chapterNumber, qint64 verseNumber,
+                                                      qint64 limit) = 0;
     // The id of the range that holds the verse, from the verse's own row; NoElementError for a
     // verse that does not exist.
     virtual QCoro::Task<qint64> getVerseRangeId(qint64 chapterNumber, qint64 verseNumber) = 0;

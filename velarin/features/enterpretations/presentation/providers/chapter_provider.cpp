@@ -76,13 +76,9 @@ QCoro::Task<> ChapterProvider::loadFromVerse(qint64 verse) {
     m_startVerse = verse;
     setState(m_state.copyWith({.rangesLoading = true, .rangesFailed = false}));
     auto &ranges = m_container.read(rangeRepositoryProvider);
-    QList<Range> fetched;
-    qint64 offset = 0;
+    RangesFromVerse page;
     try {
-        offset = co_await offsetOfVerse(verse);
-        if (!alive)
-            co_return;
-        fetched = co_await ranges.get(m_chapterNumber, m_state.limit, offset);
+        page = co_await ranges.getFromVerse(m_chapterNumber, verse, m_state.limit);
     } catch (...) {
         if (alive)
             setState(m_state.copyWith({.rangesLoading = false, .rangesFailed = true}));
@@ -90,22 +86,11 @@ QCoro::Task<> ChapterProvider::loadFromVerse(qint64 verse) {
     }
     if (!alive)
         co_return;
-    setState(m_state.copyWith({.ranges = fetched,
-                               .offset = offset + 1,
+    setState(m_state.copyWith({.ranges = page.ranges,
+                               .offset = page.offset + 1,
                                .rangesLoading = false,
-                               .isEnd = fetched.isEmpty(),
-                               .firstOffset = offset}));
-}
-
-// Where the range holding `verse` comes among the chapter's ranges, in reading order.
-QCoro::Task<qint64> ChapterProvider::offsetOfVerse(qint64 verse) {
-    auto &ranges = m_container.read(rangeRepositoryProvider);
-    const QList<Range> all = co_await ranges.getChapterRanges(m_chapterNumber);
-    for (qsizetype index = 0; index < all.size(); ++index) {
-        if (all[index].fromVerseNumber <= verse && verse <= all[index].toVerseNumber)
-            co_return index;
-    }
-    co_return 0;
+                               .isEnd = page.ranges.isEmpty(),
+                               .firstOffset = page.offset}));
 }
 
 QCoro::Task<> ChapterProvider::loadEarlierRange() {

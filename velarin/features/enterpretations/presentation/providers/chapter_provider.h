@@ -48,7 +48,6 @@ public:
 private:
     void setState(ChapterState state);
     void startLoading();
-    QCoro::Task<qint64> offsetOfVerse(qint64 verse);
 
     ProviderContainer &m_container;
     const qint64 m_chapterNumber;

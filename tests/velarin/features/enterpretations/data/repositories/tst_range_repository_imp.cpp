@@ -1,3 +1,4 @@
+#include "features/enterpretations/data/models/range.h"
 #include "features/enterpretations/domain/repositories/range_repository.h"
 #include "support/await_task.h"
 #include "support/content_fixture.h"
@@ -123,6 +124,39 @@ private slots:
         const QList<Range> paged = awaitTask(m_ranges.get(2, 10, 0));
         QVERIFY(paged.size() == 3 && bare.size() == 4);
         QVERIFY(bare.mid(0, 3) == paged);
+    }
+
+    // The page that starts at a verse's range, and where that range comes among the pages: a
+    // range without a Chinese translation is in no page, so its verses start at the first.
+    void getFromVerse_data() {
+        QTest::addColumn<qint64>("chapterNumber");
+        QTest::addColumn<qint64>("verse");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<QList<qint64>>("ids");
+        QTest::newRow("the first range")
+            << qint64(2) << qint64(1) << qint64(1) << qint64(0) << QList<qint64>{21};
+        QTest::newRow("inside the second")
+            << qint64(2) << qint64(5) << qint64(1) << qint64(1) << QList<qint64>{22};
+        QTest::newRow("two from the second")
+            << qint64(2) << qint64(5) << qint64(2) << qint64(1) << QList<qint64>({22, 23});
+        QTest::newRow("a range with no Chinese translation")
+            << qint64(2) << qint64(12) << qint64(1) << qint64(0) << QList<qint64>{21};
+        QTest::newRow("past the chapter's end")
+            << qint64(2) << qint64(99) << qint64(1) << qint64(0) << QList<qint64>{21};
+        QTest::newRow("chapter without ranges")
+            << qint64(3) << qint64(1) << qint64(1) << qint64(0) << QList<qint64>{};
+    }
+    void getFromVerse() {
+        QFETCH(qint64, chapterNumber);
+        QFETCH(qint64, verse);
+        QFETCH(qint64, limit);
+        QFETCH(qint64, offset);
+        QFETCH(QList<qint64>, ids);
+        const RangesFromVerse page = awaitTask(m_ranges.getFromVerse(chapterNumber, verse, limit));
+        QCOMPARE(page.offset, offset);
+        QCOMPARE(idsOf(page.ranges), ids);
+        QCOMPARE(page.ranges, awaitTask(m_ranges.get(chapterNumber, limit, offset)));
     }
 
     void getVerseRangeId_data() {

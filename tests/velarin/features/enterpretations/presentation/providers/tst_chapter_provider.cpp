@@ -243,8 +243,8 @@ private slots:
 
     // A failed range request ends its wait; asking again reads the same range and then goes on.
     // Requests still never overlap.
-    // Opened at a place, the ranges start at the one holding its verse, read with the chapter's
-    // bare list of ranges; the ones before it come in front, one request each, until the first,
+    // Opened at a place, the ranges start at the one holding its verse, found and read in one
+    // request; the ones before it come in front, one request each, until the first,
     // and the ones after it as from the top. A verse no range holds starts at the top.
     void openedAtAVerseReadsOutwardsFromItsRange_data() {
         QTest::addColumn<qint64>("chapterNumber");
@@ -273,8 +273,7 @@ private slots:
         QCOMPARE(state.isStart(), firstOffset == 0);
         QCOMPARE(state.offset, firstOffset + 1);
         QCOMPARE(app.ranges().requests.mid(earlierRequests),
-                 QStringList({QStringLiteral("getChapterRanges %1").arg(chapterNumber),
-                              QStringLiteral("get %1 1 %2").arg(chapterNumber).arg(firstOffset)}));
+                 QStringList{QStringLiteral("getFromVerse %1 %2 1").arg(chapterNumber).arg(verse)});
 
         for (qint64 earlier = firstOffset - 1; earlier >= 0; --earlier) {
             awaitTask(holder->loadEarlierRange());
@@ -287,7 +286,7 @@ private slots:
         readToTheEnd(*holder);
         QCOMPARE(idsOf(holder->state().ranges), everyRange);
         // One request a range, and the one that finds the end.
-        QCOMPARE(app.ranges().requests.size() - earlierRequests, 2 + everyRange.size());
+        QCOMPARE(app.ranges().requests.size() - earlierRequests, 1 + everyRange.size());
     }
 
     // A range before the first that cannot be read ends its wait as failed; a retry reads it.
