@@ -40,8 +40,6 @@ Flickable {
 
     readonly property real loadAheadDistance: 600
     readonly property real margin: 20
-    // Cards farther than this from the view give their laid-out text back.
-    readonly property real laidOutDistance: 1.5 * height
 
     signal moreWanted()
     signal retryWanted()
@@ -102,9 +100,8 @@ Flickable {
         anchor.offset = offset;
     }
 
-    // While a new reading size or width reaches the rows, the place keeper keeps the place.
     function keepAnchorInPlace() {
-        if (!anchor.card || placeKeeper.place >= 0 || sizeFollower.catchingUp)
+        if (!anchor.card || placeKeeper.place >= 0)
             return;
         // Positions as laid out now, not as the last frame had them.
         layOutNow();
@@ -122,62 +119,6 @@ Flickable {
             return;
         if (contentY - originY < loadAheadDistance)
             earlierWanted();
-    }
-
-    // How far `item` lies outside the view, 0 when any of it is in view.
-    function distanceFromView(item) {
-        const top = contentYOf(item);
-        return Math.max(0, top - (contentY + height), contentY - (top + item.height));
-    }
-
-    // Cards near the view are laid out, cards far from it not: a card gives its layout back past
-    // one and a half times the distance it is laid out again within, and cards are laid out again
-    // one a frame, nearest first, so that scrolling does not stall on them. A card that comes back
-    // above the view may change its height (a new width or reading size came while it was not
-    // laid out): the view moves with it. A card the keyboard is in stays, and
-    // so does one whose verses are still on their way.
-    function layOutCardsNearTheView() {
-        // Nothing moves while the list is hidden (seeking a verse).
-        if (opacity === 0)
-            return;
-        const focused = Window.activeFocusItem;
-        let nearest = null;
-        for (const card of cardItems()) {
-            if (card.laidOut === undefined)
-                continue;
-            const distance = distanceFromView(card);
-            if (card.laidOut && card.contentSettled && distance > 1.5 * laidOutDistance
-                    && !holdsFocus(card, focused))
-                card.laidOut = false;
-            else if (!card.laidOut && distance <= laidOutDistance
-                     && (!nearest || distance < distanceFromView(nearest)))
-                nearest = card;
-        }
-        if (nearest) {
-            nearest.laidOut = true;
-            layOutAgain.start();
-        }
-    }
-
-    // A card wholly above the view has grown or shrunk by `delta`: the view moves with it before
-    // the frame shows either.
-    function keepPlaceAbove(card, delta) {
-        if (delta === 0)
-            return;
-        layOutNow();
-        if (contentYOf(card) + card.height - delta > contentY)
-            return;
-        anchor.restoring = true;
-        contentY += delta;
-        anchor.restoring = false;
-    }
-
-    function holdsFocus(card, focused) {
-        for (let item = focused; item; item = item.parent) {
-            if (item === card)
-                return true;
-        }
-        return false;
     }
 
     function wantMoreIfNearTheEnd() {
@@ -218,13 +159,6 @@ Flickable {
         placeKeeper: placeKeeper
     }
 
-    // The next card to lay out again waits for the next frame.
-    Timer {
-        id: layOutAgain
-        interval: 16
-        onTriggered: list.layOutCardsNearTheView()
-    }
-
     QtObject {
         id: anchor
         property Item card: null
@@ -248,18 +182,13 @@ Flickable {
         // Once per pass of the event loop, after the change has settled.
         Qt.callLater(wantMoreIfNearTheEnd);
         Qt.callLater(wantEarlierIfNearTheStart);
-        Qt.callLater(layOutCardsNearTheView);
     }
     onContentHeightChanged: {
         keepAnchorInPlace();
         Qt.callLater(wantMoreIfNearTheEnd);
         Qt.callLater(wantEarlierIfNearTheStart);
     }
-    onHeightChanged: {
-        Qt.callLater(wantMoreIfNearTheEnd);
-        Qt.callLater(layOutCardsNearTheView);
-    }
-    onOpacityChanged: Qt.callLater(layOutCardsNearTheView)
+    onHeightChanged: Qt.callLater(wantMoreIfNearTheEnd)
     onVisibleChanged: Qt.callLater(wantMoreIfNearTheEnd)
 
     Column {
@@ -303,12 +232,7 @@ Flickable {
                     source: list.holder
                 }
                 delegate: list.rangeCard
-                onItemAdded: (index, item) => {
-                    sizeFollower.adopt(item);
-                    if (item.rebuilt)
-                        item.rebuilt.connect(delta => list.keepPlaceAbove(item, delta));
-                    Qt.callLater(list.layOutCardsNearTheView);
-                }
+                onItemAdded: (index, item) => sizeFollower.adopt(item)
             }
         }
 

@@ -6,10 +6,7 @@ import Velarin
 // the translation, explanation and meaning, and the buttons that report an error, copy the range
 // and share a link. `range` is a Range with its translation, or an object with the same fields.
 // Ctrl+C anywhere in the card copies the range (or the verse chosen in its panel). In search
-// results, what the search matched is marked in the verses and the texts. A list can release what
-// a card far out of view shows (`laidOut` false): the card keeps its height, builds its content
-// again a piece per frame as it comes near, and keeps that height until its verses are in, so
-// that it changes once, as it tells (`rebuilt`).
+// results, what the search matched is marked in the verses and the texts.
 Item {
     id: card
 
@@ -17,49 +14,13 @@ Item {
     // The reading size the card is laid out for: a list holds it back while the card is out of
     // view, so that a new size lays out only what the reader sees.
     property real multiplier: AppProviders.fontSize.multiplier
-    property bool laidOut: true
     // The query that found the range and its forms for the texts; empty outside search results.
     property string searchQuery
     property var searchTerms: []
     readonly property var translation: range && range.translation ? range.translation : ({})
     readonly property real padding: 10
 
-    // The height of the content as last laid out, whether the content is there, and whether it is
-    // being built again.
-    property real keptHeight: 0
-    property bool built: true
-    property bool rebuilding: false
-    readonly property bool contentSettled: content.status === Loader.Ready && !!content.item
-                                           && content.item.settled
-
-    // Built again after it was released, the card has grown or shrunk by `delta`.
-    signal rebuilt(real delta)
-
-    implicitHeight: 20 + (content.item && !rebuilding ? content.item.height : keptHeight)
-
-    onLaidOutChanged: {
-        if (!laidOut && content.item)
-            keptHeight = content.item.height;
-        rebuilding = laidOut && keptHeight > 0;
-        built = laidOut;
-    }
-    onContentSettledChanged: {
-        if (!contentSettled || !rebuilding)
-            return;
-        // Positioners lay out at the next frame; the height must be the one that frame shows.
-        layOutNow(content.item);
-        const delta = content.item.height - keptHeight;
-        rebuilding = false;
-        keptHeight = content.item.height;
-        rebuilt(delta);
-    }
-
-    function layOutNow(item) {
-        for (const child of item.children)
-            layOutNow(child);
-        if (typeof item.forceLayout === "function")
-            item.forceLayout();
-    }
+    implicitHeight: 20 + frame.height
 
     Keys.onPressed: (event) => {
         if (event.matches(StandardKey.Copy) && card.range) {
@@ -83,141 +44,126 @@ Item {
         providers: AppProviders.providers
     }
 
-    Loader {
-        id: content
+    Rectangle {
+        id: frame
         y: 20
         width: card.width
-        active: card.built
-        // Built again a piece per frame, so that scrolling does not stall on it.
-        asynchronous: card.keptHeight > 0
-        sourceComponent: Component {
-            Rectangle {
-                id: frame
+        height: body.height + 2 * card.padding
+        radius: 10
+        color: Theme.surface
 
-                // The verses are in (or could not be read): the card has its height.
-                readonly property bool settled: versesPanel.settled
+        Column {
+            id: body
+            x: card.padding
+            y: card.padding
+            width: frame.width - 2 * card.padding
 
-                width: card.width
-                height: body.height + 2 * card.padding
-                radius: 10
-                color: Theme.surface
+            Item { width: 1; height: 10 }
+
+            LinkButton {
+                objectName: "subjectButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                maxWidth: Math.min(310, body.width)
+                implicitHeight: Math.max(Theme.buttonMinHeight,
+                                         contentItem.implicitHeight + topPadding + bottomPadding)
+                padding: 8
+                leftPadding: 16
+                rightPadding: 16
+                radius: 15
+                restTint: 0.08
+                hoverTint: 0.16
+                pressTint: 0.24
+                focusTint: restTint
+                text: RangeText.subject(card.translation.subject || "")
+                label.objectName: "subject"
+                label.wrapMode: Text.Wrap
+                label.horizontalAlignment: Text.AlignHCenter
+                label.font.pixelSize: Theme.bodyLarge.pixelSize
+                label.font.weight: Font.Medium
+                label.lineHeightMode: Text.FixedHeight
+                label.lineHeight: Math.round(1.2 * Theme.bodyLarge.pixelSize)
+                onClicked: AppProviders.navigation.pushNamed("/range", card.range.id)
+            }
+
+            Item { width: 1; height: 10 }
+
+            VersesPanel {
+                objectName: "versesPanel"
+                width: body.width
+                rangeId: card.range ? card.range.id : 0
+                multiplier: card.multiplier
+                searchQuery: card.searchQuery
+            }
+
+            Item { width: 1; height: 20 }
+
+            Repeater {
+                model: RangeText.sections(card.translation)
 
                 Column {
-                    id: body
-                    x: card.padding
-                    y: card.padding
-                    width: frame.width - 2 * card.padding
+                    required property var modelData
+                    width: body.width
 
-                    Item { width: 1; height: 10 }
-
-                    LinkButton {
-                        objectName: "subjectButton"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        maxWidth: Math.min(310, body.width)
-                        implicitHeight: Math.max(Theme.buttonMinHeight,
-                                                 contentItem.implicitHeight + topPadding + bottomPadding)
-                        padding: 8
-                        leftPadding: 16
-                        rightPadding: 16
-                        radius: 15
-                        restTint: 0.08
-                        hoverTint: 0.16
-                        pressTint: 0.24
-                        focusTint: restTint
-                        text: RangeText.subject(card.translation.subject || "")
-                        label.objectName: "subject"
-                        label.wrapMode: Text.Wrap
-                        label.horizontalAlignment: Text.AlignHCenter
-                        label.font.pixelSize: Theme.bodyLarge.pixelSize
-                        label.font.weight: Font.Medium
-                        label.lineHeightMode: Text.FixedHeight
-                        label.lineHeight: Math.round(1.2 * Theme.bodyLarge.pixelSize)
-                        onClicked: AppProviders.navigation.pushNamed("/range", card.range.id)
-                    }
-
-                    Item { width: 1; height: 10 }
-
-                    VersesPanel {
-                        id: versesPanel
-                        objectName: "versesPanel"
-                        width: body.width
-                        rangeId: card.range ? card.range.id : 0
+                    InformationSection {
+                        objectName: "section"
+                        width: parent.width
+                        title: modelData.title
+                        content: modelData.content
                         multiplier: card.multiplier
-                        searchQuery: card.searchQuery
+                        searchTerms: card.searchTerms
                     }
 
-                    Item { width: 1; height: 20 }
-
-                    Repeater {
-                        model: RangeText.sections(card.translation)
-
-                        Column {
-                            required property var modelData
-                            width: body.width
-
-                            InformationSection {
-                                objectName: "section"
-                                width: parent.width
-                                title: modelData.title
-                                content: modelData.content
-                                multiplier: card.multiplier
-                                searchTerms: card.searchTerms
-                            }
-
-                            Item { width: 1; height: 8 }
-                        }
-                    }
-
-                    Row {
-                        width: body.width
-                        spacing: 10
-
-                        IconButton {
-                            objectName: "reportButton"
-                            iconName: "warning"
-                            iconSize: 30
-                            tooltip: AppProviders.localization.text("Add_note")
-                            onClicked: AppProviders.navigation.rootNavigator.open(reporter,
-                                                                                { rangeId: card.range.id })
-                        }
-
-                        IconButton {
-                            objectName: "copyButton"
-                            iconName: "content_copy"
-                            iconSize: 26
-                            tooltip: AppProviders.localization.text("Copy_range")
-                            onClicked: copying.copy(card.range.id)
-                        }
-
-                        IconButton {
-                            objectName: "shareButton"
-                            iconName: "share"
-                            iconSize: 26
-                            tooltip: AppProviders.localization.text("Share_range")
-                            onClicked: sharing.share(card.range.id, Theme.screenSize)
-                        }
-
-                        IconButton {
-                            objectName: "bookmarkButton"
-
-                            readonly property bool marked: AppProviders.bookmarks.revision >= 0
-                                                           && !!card.range
-                                                           && AppProviders.bookmarks.isMarked(
-                                                               card.range.chapterNumber,
-                                                               card.range.fromVerseNumber)
-
-                            iconName: marked ? "bookmark" : "bookmark_border"
-                            iconSize: 26
-                            tooltip: AppProviders.localization.text(marked ? "Remove_bookmark"
-                                                                           : "Add_bookmark")
-                            onClicked: AppProviders.bookmarks.toggle(card.range.chapterNumber,
-                                                                     card.range.fromVerseNumber,
-                                                                     card.range.toVerseNumber)
-                        }
-                    }
+                    Item { width: 1; height: 8 }
                 }
             }
 
+            Row {
+                width: body.width
+                spacing: 10
+
+                IconButton {
+                    objectName: "reportButton"
+                    iconName: "warning"
+                    iconSize: 30
+                    tooltip: AppProviders.localization.text("Add_note")
+                    onClicked: AppProviders.navigation.rootNavigator.open(reporter,
+                                                                        { rangeId: card.range.id })
+                }
+
+                IconButton {
+                    objectName: "copyButton"
+                    iconName: "content_copy"
+                    iconSize: 26
+                    tooltip: AppProviders.localization.text("Copy_range")
+                    onClicked: copying.copy(card.range.id)
+                }
+
+                IconButton {
+                    objectName: "shareButton"
+                    iconName: "share"
+                    iconSize: 26
+                    tooltip: AppProviders.localization.text("Share_range")
+                    onClicked: sharing.share(card.range.id, Theme.screenSize)
+                }
+
+                IconButton {
+                    objectName: "bookmarkButton"
+
+                    readonly property bool marked: AppProviders.bookmarks.revision >= 0
+                                                   && !!card.range
+                                                   && AppProviders.bookmarks.isMarked(
+                                                       card.range.chapterNumber,
+                                                       card.range.fromVerseNumber)
+
+                    iconName: marked ? "bookmark" : "bookmark_border"
+                    iconSize: 26
+                    tooltip: AppProviders.localization.text(marked ? "Remove_bookmark"
+                                                                   : "Add_bookmark")
+                    onClicked: AppProviders.bookmarks.toggle(card.range.chapterNumber,
+                                                             card.range.fromVerseNumber,
+                                                             card.range.toVerseNumber)
+                }
+            }
         }
     }
 }

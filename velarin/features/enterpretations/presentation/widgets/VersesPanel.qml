@@ -15,8 +15,6 @@ Column {
     // Marks what this search query matched in the verses.
     property string searchQuery
     readonly property alias rangeVerses: paragraph
-    // The verses are in, or could not be read.
-    readonly property bool settled: paragraph.verseNumbers.length > 0 || paragraph.failed
 
     spacing: 10
 

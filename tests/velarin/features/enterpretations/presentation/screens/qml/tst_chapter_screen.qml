@@ -312,37 +312,6 @@ TestCase {
         fuzzyCompare(shareAbove(list, card), share, 0.01);
     }
 
-    // Cards far out of view give their content back and keep their height; scrolled back to,
-    // they are built again, and the range at the top stays where it was as they come back.
-    function test_cardsFarOutOfViewAreReleasedAndComeBackInPlace() {
-        const screen = createTemporaryObject(chapterScreen, testCase, { chapterNumber: 2 });
-        const list = screen.list;
-        tryVerify(() => screen.started && list.visible);
-        tryVerify(() => cardsOf(screen).length >= 1 && !!findChild(cardsOf(screen)[0], "versesPanel"));
-        waitForSettledList(list);
-        const first = cardsOf(screen)[0];
-        const firstHeight = first.height;
-        tryVerify(() => {
-            list.contentY = Math.max(0, list.contentHeight - list.height);
-            return cardsOf(screen).length >= 10;
-        }, 20000);
-        waitForSettledList(list);
-        tryVerify(() => !first.laidOut);
-        compare(findChild(first, "versesPanel"), null);
-        compare(first.height, firstHeight);
-        verify(cardsOf(screen).slice(-2).every(card => card.laidOut), "the cards in view stay");
-
-        const card = cardsOf(screen)[2];
-        list.contentY = list.contentYOf(card) + 0.3 * card.height;
-        const share = shareAbove(list, card);
-        tryVerify(() => cardsOf(screen).every(
-                      each => each.laidOut || list.distanceFromView(each) > list.laidOutDistance));
-        waitForRendering(screen);
-        verify(!!findChild(card, "versesPanel"));
-        fuzzyCompare(shareAbove(list, card), share, 0.01);
-        verify(!cardsOf(screen)[9].laidOut, "the cards now far below are released");
-    }
-
     // A new reading size is laid out in view first: the other rows follow one at a time, and a
     // card scrolled into view before its turn takes the size at once.
     function test_aNewReadingSizeReachesTheCardsInViewFirst() {
@@ -513,11 +482,11 @@ TestCase {
         compare(top.card.range.fromVerseNumber, 254);
         verify(Math.abs(top.offset) < 1, "at the top: " + top.offset);
         const offsetsAsked = () => rangeRequestsOf(2).map(request => Number(request.split(" ")[3]));
-        verify(testApp.rangeRequests.includes("getFromVerse 2 255 1"));
+        compare(offsetsAsked()[0], 33);
         verify(!findChild(screen, "informationBox").visible);
         verify(findChild(screen, "earlierLoading").visible);
         wait(300);
-        verify(offsetsAsked().every(offset => offset > 33), "nothing before it unasked");
+        verify(offsetsAsked().every(offset => offset >= 33), "nothing before it unasked");
 
         const inView = list.contentYOf(top.card) - list.contentY;
         list.contentY -= 5;
