@@ -203,12 +203,20 @@ Flickable {
             visible: list.isStart
         }
 
-        DotsLoading {
+        // Its room is kept, the dots shown only while a range is on its way, so that nothing
+        // moves in the view at the place's opening.
+        Item {
             id: earlierLoading
-            objectName: "earlierLoading"
-            anchors.horizontalCenter: parent.horizontalCenter
-            size: 30
+            width: parent.width
+            height: 30
             visible: !list.isStart && !list.earlierFailed
+
+            DotsLoading {
+                objectName: "earlierLoading"
+                anchors.horizontalCenter: parent.horizontalCenter
+                size: 30
+                visible: list.requestingEarlier
+            }
         }
 
         LoadFailedNotice {

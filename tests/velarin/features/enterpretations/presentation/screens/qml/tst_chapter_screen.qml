@@ -482,11 +482,11 @@ TestCase {
         compare(top.card.range.fromVerseNumber, 254);
         verify(Math.abs(top.offset) < 1, "at the top: " + top.offset);
         const offsetsAsked = () => rangeRequestsOf(2).map(request => Number(request.split(" ")[3]));
-        compare(offsetsAsked()[0], 33);
+        verify(testApp.rangeRequests.includes("getFromVerse 2 255 1"), testApp.rangeRequests);
         verify(!findChild(screen, "informationBox").visible);
-        verify(findChild(screen, "earlierLoading").visible);
+        verify(!findChild(screen, "earlierLoading").visible, "no dots until one is on its way");
         wait(300);
-        verify(offsetsAsked().every(offset => offset >= 33), "nothing before it unasked");
+        verify(offsetsAsked().every(offset => offset > 33), "nothing before it unasked");
 
         const inView = list.contentYOf(top.card) - list.contentY;
         list.contentY -= 5;
