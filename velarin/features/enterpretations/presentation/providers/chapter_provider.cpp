@@ -49,43 +49,56 @@ QCoro::Task<> ChapterProvider::load() {
     }
 }
 
-QCoro::Task<> ChapterProvider::loadNextRange() {
-    if (m_state.rangesLoading)
-        co_return;
+void ChapterProvider::setFlags(bool ChapterState::*loading, bool loadingValue,
+                               bool ChapterState::*failed, bool failedValue) {
+    ChapterState next = m_state;
+    next.*loading = loadingValue;
+    next.*failed = failedValue;
+    setState(std::move(next));
+}
+
+template <typename T>
+QCoro::Task<std::optional<T>> ChapterProvider::readRanges(QCoro::Task<T> read,
+                                                          bool ChapterState::*loading,
+                                                          bool ChapterState::*failed) {
     const EntryAlive alive(this);
-    setState(m_state.copyWith({.rangesLoading = true, .rangesFailed = false}));
-    auto &ranges = m_container.read(rangeRepositoryProvider);
-    QList<Range> fetched;
+    setFlags(loading, true, failed, false);
+    std::optional<T> fetched;
     try {
-        fetched = co_await ranges.get(m_chapterNumber, m_state.limit, m_state.offset);
+        fetched = co_await std::move(read);
     } catch (...) {
-        // The same range is asked for again at the next request.
+        // The same ranges are asked for again at the next request.
         if (alive)
-            setState(m_state.copyWith({.rangesLoading = false, .rangesFailed = true}));
+            setFlags(loading, false, failed, true);
         throw;
     }
     if (!alive)
+        co_return std::nullopt;
+    co_return fetched;
+}
+
+QCoro::Task<> ChapterProvider::loadNextRange() {
+    if (m_state.rangesLoading)
         co_return;
-    setState(withNextPage(m_state, fetched));
+    auto &ranges = m_container.read(rangeRepositoryProvider);
+    const std::optional<QList<Range>> fetched =
+        co_await readRanges(ranges.get(m_chapterNumber, m_state.limit, m_state.offset),
+                            &ChapterState::rangesLoading, &ChapterState::rangesFailed);
+    if (fetched)
+        setState(withNextPage(m_state, *fetched));
 }
 
 QCoro::Task<> ChapterProvider::loadFromVerse(qint64 verse) {
     if (m_state.rangesLoading || !m_state.ranges.isEmpty())
         co_return;
-    const EntryAlive alive(this);
     m_startVerse = verse;
-    setState(m_state.copyWith({.rangesLoading = true, .rangesFailed = false}));
     auto &ranges = m_container.read(rangeRepositoryProvider);
-    RangesFromVerse page;
-    try {
-        page = co_await ranges.getFromVerse(m_chapterNumber, verse, m_state.limit);
-    } catch (...) {
-        if (alive)
-            setState(m_state.copyWith({.rangesLoading = false, .rangesFailed = true}));
-        throw;
-    }
-    if (!alive)
+    const std::optional<RangesFromVerse> fetched =
+        co_await readRanges(ranges.getFromVerse(m_chapterNumber, verse, m_state.limit),
+                            &ChapterState::rangesLoading, &ChapterState::rangesFailed);
+    if (!fetched)
         co_return;
+    const RangesFromVerse &page = *fetched;
     setState(m_state.copyWith({.ranges = page.ranges,
                                .offset = page.offset + 1,
                                .rangesLoading = false,
@@ -96,22 +109,14 @@ QCoro::Task<> ChapterProvider::loadFromVerse(qint64 verse) {
 QCoro::Task<> ChapterProvider::loadEarlierRange() {
     if (m_state.earlierLoading || m_state.isStart())
         co_return;
-    const EntryAlive alive(this);
-    setState(m_state.copyWith({.earlierLoading = true, .earlierFailed = false}));
     auto &ranges = m_container.read(rangeRepositoryProvider);
     const qint64 offset = m_state.firstOffset - 1;
-    QList<Range> fetched;
-    try {
-        fetched = co_await ranges.get(m_chapterNumber, m_state.limit, offset);
-    } catch (...) {
-        if (alive)
-            setState(m_state.copyWith({.earlierLoading = false, .earlierFailed = true}));
-        throw;
-    }
-    if (!alive)
-        co_return;
-    setState(m_state.copyWith(
-        {.ranges = fetched + m_state.ranges, .firstOffset = offset, .earlierLoading = false}));
+    const std::optional<QList<Range>> fetched =
+        co_await readRanges(ranges.get(m_chapterNumber, m_state.limit, offset),
+                            &ChapterState::earlierLoading, &ChapterState::earlierFailed);
+    if (fetched)
+        setState(m_state.copyWith(
+            {.ranges = *fetched + m_state.ranges, .firstOffset = offset, .earlierLoading = false}));
 }
 
 void ChapterProvider::requestNextRange() {

@@ -8,6 +8,8 @@
 #include <QCoro/QCoroTask>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 namespace velarin {
 
 class ProviderContainer;
@@ -47,7 +49,14 @@ public:
 
 private:
     void setState(ChapterState state);
+    void setFlags(bool ChapterState::*loading, bool loadingValue, bool ChapterState::*failed,
+                  bool failedValue);
     void startLoading();
+    // Awaits `read` with the state's `loading` flag up. A failure lowers it, raises `failed` and
+    // goes on to the caller; nothing is returned when the provider has gone meanwhile.
+    template <typename T>
+    QCoro::Task<std::optional<T>> readRanges(QCoro::Task<T> read, bool ChapterState::*loading,
+                                             bool ChapterState::*failed);
 
     ProviderContainer &m_container;
     const qint64 m_chapterNumber;
