@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls
+import Velarin
+
+// A labelled bar of a reading plan's progress ("今日" and a bar and "45%"), read by screen
+// readers as a progress bar with its value.
+Row {
+    id: bar
+
+    property string label
+    property real value: 0
+    readonly property int percent: Math.round(value * 100)
+
+    spacing: 8
+    Accessible.role: Accessible.ProgressBar
+    Accessible.name: label + " " + percent + "%"
+
+    Text {
+        id: caption
+        anchors.verticalCenter: parent.verticalCenter
+        width: 44
+        text: bar.label
+        color: Theme.textColor
+        font.pixelSize: Theme.bodySmall.pixelSize
+    }
+
+    ProgressBar {
+        anchors.verticalCenter: parent.verticalCenter
+        width: bar.width - caption.width - amount.width - 2 * bar.spacing
+        from: 0
+        to: 1
+        value: bar.value
+        Accessible.name: bar.Accessible.name
+    }
+
+    Text {
+        id: amount
+        anchors.verticalCenter: parent.verticalCenter
+        width: 36
+        horizontalAlignment: Text.AlignRight
+        text: bar.percent + "%"
+        color: Theme.textColor
+        font.pixelSize: Theme.bodySmall.pixelSize
+    }
+}
