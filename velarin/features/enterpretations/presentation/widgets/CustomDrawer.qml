@@ -97,6 +97,8 @@ Rectangle {
             id: todayPlanLine
             x: 8
             width: parent.width - 16
+            textColor: Theme.onBar
+            mutedColor: Theme.onDrawerMuted
         }
     }
 

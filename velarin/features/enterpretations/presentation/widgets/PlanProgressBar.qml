@@ -9,6 +9,7 @@ Row {
 
     property string label
     property real value: 0
+    property color textColor: Theme.textColor
     readonly property int percent: Math.round(value * 100)
 
     spacing: 8
@@ -20,7 +21,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         width: 44
         text: bar.label
-        color: Theme.textColor
+        color: bar.textColor
         font.pixelSize: Theme.bodySmall.pixelSize
     }
 
@@ -39,7 +40,7 @@ Row {
         width: 36
         horizontalAlignment: Text.AlignRight
         text: bar.percent + "%"
-        color: Theme.textColor
+        color: bar.textColor
         font.pixelSize: Theme.bodySmall.pixelSize
     }
 }

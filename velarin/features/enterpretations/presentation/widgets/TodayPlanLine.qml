@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Velarin
 
 // The current reading plan's line: today's portion ("今日：第2章 第142节 至 第2章 第202节"), the
@@ -13,6 +14,9 @@ FocusableButton {
     objectName: "todayPlanLine"
     readonly property var plans: AppProviders.readingPlans
     readonly property real tint: down ? 0.3 : hovered || visualFocus ? 0.22 : 0.12
+    // On the page; the drawer gives its own.
+    property color textColor: Theme.readingTextColor
+    property color mutedColor: Theme.textColor
 
     visible: plans.todayShown
     padding: 12
@@ -22,6 +26,7 @@ FocusableButton {
     Accessible.description: plans.currentName
 
     onClicked: plans.openToday()
+    Material.foreground: textColor
 
     background: Rectangle {
         radius: 8
@@ -50,7 +55,7 @@ FocusableButton {
                 text: line.plans.todayLabel
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                color: Theme.readingTextColor
+                color: line.textColor
                 font.pixelSize: Theme.titleSmall.pixelSize
             }
         }
@@ -62,7 +67,7 @@ FocusableButton {
                   + (line.plans.paceLabel !== "" ? "  ·  " + line.plans.paceLabel : "")
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            color: line.plans.behind ? Theme.accent : Theme.textColor
+            color: line.plans.behind ? Theme.accent : line.mutedColor
             font.pixelSize: Theme.bodyMedium.pixelSize
         }
 
@@ -71,6 +76,7 @@ FocusableButton {
             width: parent.width
             visible: !line.plans.finished
             label: AppProviders.localization.text("Plan_day_progress")
+            textColor: line.mutedColor
             value: line.plans.dayProgress
         }
 
@@ -78,12 +84,14 @@ FocusableButton {
             objectName: "todayPlanProgress"
             width: parent.width
             label: AppProviders.localization.text("Plan_progress")
+            textColor: line.mutedColor
             value: line.plans.planProgress
         }
 
         Row {
             spacing: 4
-            visible: !line.plans.finished
+            // Hidden with its buttons: a row keeps its height when they all hide.
+            visible: !line.plans.finished && (line.plans.dayProgress < 1 || line.plans.behind)
 
             Button {
                 Accessible.name: text

@@ -115,8 +115,10 @@ TestCase {
         mouseClick(line);
         tryCompare(AppProviders.chapterNumber, "value", 2);
 
+        const heightWithButton = line.height;
         mouseClick(findChild(line, "markTodayReadButton"));
         tryCompare(plans, "dayProgress", 1);
+        tryVerify(() => line.height < heightWithButton, 1000, "the line keeps no room for its buttons");
         compare(findChild(line, "todayDayProgress").Accessible.name, "今日 100%");
         verify(!findChild(line, "markTodayReadButton").visible);
         compare(plans.paceLabel, "");
