@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Velarin
 
-// A labelled bar of a reading plan's progress ("今日" and a bar and "45%"), read by screen
-// readers as a progress bar with its value.
+// A labelled bar of a reading plan's progress ("今日" and a bar and "45%"). Screen readers meet
+// the bar alone, as a progress bar named with its label and share that gives its value.
 Row {
     id: bar
 
@@ -12,9 +12,9 @@ Row {
     property color textColor: Theme.textColor
     readonly property int percent: Math.round(value * 100)
 
+    readonly property alias progressBar: progressBar
+
     spacing: 8
-    Accessible.role: Accessible.ProgressBar
-    Accessible.name: label + " " + percent + "%"
 
     Text {
         id: caption
@@ -26,12 +26,14 @@ Row {
     }
 
     ProgressBar {
+        id: progressBar
         anchors.verticalCenter: parent.verticalCenter
         width: bar.width - caption.width - amount.width - 2 * bar.spacing
         from: 0
         to: 1
         value: bar.value
-        Accessible.name: bar.Accessible.name
+        Accessible.role: Accessible.ProgressBar
+        Accessible.name: bar.label + " " + bar.percent + "%"
     }
 
     Text {

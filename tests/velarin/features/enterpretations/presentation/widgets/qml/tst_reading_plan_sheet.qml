@@ -81,8 +81,8 @@ TestCase {
         const line = drawerLine();
         tryVerify(() => line.visible);
         verify(line.Accessible.name.indexOf(plans.todayLabel) >= 0, line.Accessible.name);
-        compare(findChild(line, "todayDayProgress").Accessible.name, "今日 0%");
-        compare(findChild(line, "todayPlanProgress").Accessible.name, "全程 0%");
+        compare(findChild(line, "todayDayProgress").progressBar.Accessible.name, "今日 0%");
+        compare(findChild(line, "todayPlanProgress").progressBar.Accessible.name, "全程 0%");
         compare(findChild(sheet.contentItem, "planRow").modelData.state, "已读 0 / 30 天");
     }
 
@@ -119,7 +119,10 @@ TestCase {
         mouseClick(findChild(line, "markTodayReadButton"));
         tryCompare(plans, "dayProgress", 1);
         tryVerify(() => line.height < heightWithButton, 1000, "the line keeps no room for its buttons");
-        compare(findChild(line, "todayDayProgress").Accessible.name, "今日 100%");
+        const dayBar = findChild(line, "todayDayProgress").progressBar;
+        compare(dayBar.Accessible.name, "今日 100%");
+        compare(dayBar.Accessible.role, Accessible.ProgressBar);
+        compare(dayBar.value, 1);
         verify(!findChild(line, "markTodayReadButton").visible);
         compare(plans.paceLabel, "");
     }
