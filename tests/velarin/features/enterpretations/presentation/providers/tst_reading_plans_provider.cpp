@@ -147,6 +147,25 @@ private slots:
         QCOMPARE(plans->plans().size(), 2);
     }
 
+    void aChangedPlanKeepsTheDaysRead() {
+        std::unique_ptr<ReadingPlans> plans = makePlans();
+        const QString id =
+            plans->create(QStringLiteral("khatmah"), 1, 1, 114, 6, QStringLiteral("days"), 30);
+        readTodaysRanges(*plans);
+        const PlanDay firstDay = plans->store().plan(id)->days.first();
+        m_now = m_now.addDays(1);
+
+        QVERIFY(plans->change(id, QStringLiteral("renamed"), QStringLiteral("pages"), 20));
+        const ReadingPlan &changed = *plans->store().plan(id);
+        QCOMPARE(changed.name, QStringLiteral("renamed"));
+        QCOMPARE(changed.days.first(), firstDay);
+        QCOMPARE(changed.days[1].portion.first, firstDay.portion.last + 1);
+        QCOMPARE(changed.days[1].date, firstDay.date.addDays(1));
+        QVERIFY(changed.days.size() > 25 && changed.days.size() < 35); // 20 of 604 pages a day
+        QCOMPARE(changed.amount, (DailyAmount{DailyAmount::Unit::Page, 20}));
+        QVERIFY(!plans->change(id, QString(), QStringLiteral("days"), 0));
+    }
+
     void aPlanOutOfOrderOrOfNoLengthIsNotMade_data() {
         QTest::addColumn<int>("toChapter");
         QTest::addColumn<int>("toVerse");
