@@ -3,8 +3,8 @@ import QtQuick.Controls
 import Velarin
 
 // The window's top navigator: modal dialogs and sheets that cover the whole window open here,
-// and pop() closes the one on top. The about sheet is made here, so that it outlives the page it
-// was opened from.
+// and pop() closes the one on top. The about and reading plan sheets are made here, so that they
+// outlive the page they were opened from.
 Item {
     id: navigator
 
@@ -36,6 +36,15 @@ Item {
 
     function openInfoSheet() {
         return open(infoSheet, {});
+    }
+
+    Component {
+        id: readingPlanSheet
+        ReadingPlanSheet {}
+    }
+
+    function openReadingPlanSheet() {
+        return open(readingPlanSheet, {});
     }
 
     function pop() {

@@ -103,6 +103,10 @@ ReadingPlaceKeeper *AppProviders::readingPlace() const {
     return &m_container.read(readingPlaceProvider);
 }
 
+ReadingPlans *AppProviders::readingPlans() const {
+    return &m_container.read(readingPlansProvider);
+}
+
 AudioPlayerProvider *AppProviders::audioPlayer() const {
     return &m_container.read(audioPlayerProvider);
 }

@@ -10,6 +10,7 @@
 #include "features/enterpretations/presentation/providers/audio_player_provider.h"
 #include "features/enterpretations/presentation/providers/bookmarks_provider.h"
 #include "features/enterpretations/presentation/providers/reading_place_keeper.h"
+#include "features/enterpretations/presentation/providers/reading_plans_provider.h"
 #include "features/enterpretations/presentation/providers/recitation_options.h"
 #include "features/settings/presentation/providers/font_size_provider.h"
 #include "features/settings/presentation/providers/theme_mode_provider.h"
@@ -53,6 +54,7 @@ class AppProviders : public QObject {
     Q_PROPERTY(velarin::RecitationOptions *recitationOptions READ recitationOptions CONSTANT)
     Q_PROPERTY(velarin::BookmarksModel *bookmarks READ bookmarks CONSTANT)
     Q_PROPERTY(velarin::ReadingPlaceKeeper *readingPlace READ readingPlace CONSTANT)
+    Q_PROPERTY(velarin::ReadingPlans *readingPlans READ readingPlans CONSTANT)
     Q_PROPERTY(velarin::NavigationService *navigation READ navigation CONSTANT)
     Q_PROPERTY(velarin::ContextService *context READ context CONSTANT)
     Q_PROPERTY(velarin::ProviderContainer *providers READ providers CONSTANT)
@@ -80,6 +82,7 @@ public:
     RecitationOptions *recitationOptions() const;
     BookmarksModel *bookmarks() const;
     ReadingPlaceKeeper *readingPlace() const;
+    ReadingPlans *readingPlans() const;
     NavigationService *navigation() const;
     ContextService *context() const;
     ProviderContainer *providers() const { return &m_container; }

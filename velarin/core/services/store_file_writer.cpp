@@ -3,8 +3,10 @@
 #include "core/async/worker_thread.h"
 #include "core/utils/json_file.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 
@@ -72,6 +74,15 @@ bool StoreFileWriter::holdsLock() {
         qWarning().noquote() << "Cannot create" << lockPath() << "- changes stay in memory";
     }
     return false;
+}
+
+QString StoreFileWriter::setAside(const QString &path) {
+    if (!holdsLock())
+        return {};
+    const QString stamp =
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
+    const QString aside = path + QStringLiteral(".damaged-") + stamp;
+    return QFile::rename(path, aside) ? aside : QString();
 }
 
 bool StoreFileWriter::write(QList<FileContent> files, quint64 generation) {

@@ -43,6 +43,10 @@ public:
     void waitForWrites();
 
     QString lockPath() const;
+    // Moves a store file that cannot be read to a new name beside it, "<path>.damaged-<time>",
+    // so that no save writes over what it holds. The new name; empty when this copy does not
+    // hold the lock or the file does not move.
+    QString setAside(const QString &path);
 
 signals:
     void written(quint64 generation, bool saved);

@@ -61,6 +61,15 @@ SqlStatement ContentStatements::chapterRanges(qint64 chapterNumber) const {
         .build();
 }
 
+SqlStatement ContentStatements::allRanges() const {
+    const Ranges &ranges = m_db.ranges();
+    return SelectBuilder(ranges)
+        .columnsOf(ranges)
+        .orderBy(col(ranges.chapterNumber))
+        .orderBy(col(ranges.id))
+        .build();
+}
+
 SqlStatement ContentStatements::verse(qint64 chapterNumber, qint64 verseNumber) const {
     const Verses &verses = m_db.verses();
     return SelectBuilder(verses)

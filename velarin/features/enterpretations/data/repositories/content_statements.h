@@ -34,6 +34,8 @@ public:
     SqlStatement range(qint64 id) const;
     // The ranges' own columns only.
     SqlStatement chapterRanges(qint64 chapterNumber) const;
+    // Every range with its own columns, in reading order.
+    SqlStatement allRanges() const;
     SqlStatement verse(qint64 chapterNumber, qint64 verseNumber) const;
     SqlStatement rangeVerses(qint64 rangeId) const;
 

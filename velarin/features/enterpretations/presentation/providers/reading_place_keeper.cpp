@@ -91,6 +91,7 @@ void ReadingPlaceKeeper::saveNow() {
     m_stored = std::exchange(m_noted, std::nullopt);
     startDetached(m_storage.write(placeKey, m_stored->toText()),
                   QStringLiteral("Storing the reading place"));
+    emit placeKept(*m_stored);
 }
 
 void ReadingPlaceKeeper::offer(const ReadingPlace &place) {

@@ -60,6 +60,8 @@ public:
 
 signals:
     void offerChanged();
+    // The place has been on screen for a moment: stored, shortly after it last changed.
+    void placeKept(const velarin::ReadingPlace &place);
     void openAtStartChanged();
 
 private:

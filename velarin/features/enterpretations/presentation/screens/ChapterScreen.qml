@@ -155,6 +155,12 @@ Item {
                 visible: screen.startPage && AppProviders.readingPlace.offered
             },
             Item { width: 1; height: 4; visible: screen.startPage && AppProviders.readingPlace.offered },
+            TodayPlanLine {
+                objectName: "chapterTodayPlanLine"
+                width: parent.width
+                visible: screen.startPage && AppProviders.readingPlans.todayShown
+            },
+            Item { width: 1; height: 4; visible: screen.startPage && AppProviders.readingPlans.todayShown },
             ChapterInformation {
                 width: parent.width
                 introduction: watch.state.chapterIntroduction

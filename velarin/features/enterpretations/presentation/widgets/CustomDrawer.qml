@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Velarin
 
 // The fixed left panel: the window strip (window buttons, and a handle that moves the window),
-// then one list with the parts, the bookmarks and the chapters. Whenever the current chapter changes, the list
+// then the current reading plan's line, then one list with the parts, the bookmarks and the chapters. Whenever the current chapter changes, the list
 // scrolls its row to the top.
 Rectangle {
     id: drawer
@@ -12,6 +12,7 @@ Rectangle {
     readonly property alias list: list
     readonly property alias windowStrip: windowStrip
     readonly property alias windowButtons: windowButtons
+    readonly property alias todayPlanLine: todayPlanLine
     readonly property alias partsAccordion: partsAccordion
     readonly property alias bookmarksAccordion: bookmarksAccordion
     readonly property alias chaptersMenu: chaptersMenu
@@ -84,10 +85,27 @@ Rectangle {
         }
     }
 
+    // The current reading plan's portion of today, above the list and out of its scrolling.
+    Item {
+        id: todayPlanArea
+
+        anchors { left: parent.left; right: parent.right; top: windowStrip.bottom }
+        height: AppProviders.readingPlans.todayShown ? todayPlanLine.height + 8 : 0
+        visible: AppProviders.readingPlans.todayShown
+
+        TodayPlanLine {
+            id: todayPlanLine
+            x: 8
+            width: parent.width - 16
+            textColor: Theme.onBar
+            mutedColor: Theme.onDrawerMuted
+        }
+    }
+
     Flickable {
         id: list
 
-        anchors { left: parent.left; right: parent.right; top: windowStrip.bottom; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; top: todayPlanArea.bottom; bottom: parent.bottom }
         clip: true
         contentWidth: width
         contentHeight: content.height

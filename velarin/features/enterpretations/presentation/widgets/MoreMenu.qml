@@ -4,8 +4,8 @@ import QtQuick.Controls.Material
 import Velarin
 
 // The more-options button at the end of the application bar and its menu: the web sites, the
-// settings and about sheets, sharing the application and writing to the publisher. A choice runs
-// once the menu has closed, so that nothing opens underneath it.
+// settings, reading plans and about sheets, sharing the application and writing to the
+// publisher. A choice runs once the menu has closed, so that nothing opens underneath it.
 IconButton {
     id: button
 
@@ -30,6 +30,8 @@ IconButton {
     function runChoice(title) {
         if (title === "settings")
             AppProviders.navigation.contentNavigator.openSettingsSheet();
+        else if (title === "Reading_plans")
+            AppProviders.navigation.rootNavigator.openReadingPlanSheet();
         else if (title === "about_app")
             AppProviders.navigation.rootNavigator.openInfoSheet();
         else if (title !== "")

@@ -25,6 +25,7 @@ const char developerLogo[] = "qrc:/assets/svg/tevarix_icon_black.svg";
 const MenuEntry menuEntries[] = {
     {"Homepage", "home", ""},
     {"settings", "settings", ""},
+    {"Reading_plans", "event_note", ""},
     {"about_app", "info", ""},
     {"about_norvath", "", publisherLogo},
     {"norvath_website", "", publisherLogo},

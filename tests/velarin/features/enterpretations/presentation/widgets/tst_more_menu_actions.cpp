@@ -53,8 +53,8 @@ private slots:
     void entriesInMenuOrder() {
         QCOMPARE(
             titles(MoreMenuActions::entries()),
-            (QStringList{"Homepage", "settings", "about_app", "about_norvath", "norvath_website",
-                         "download", "share_app", "developer", "Contact_us"}));
+            (QStringList{"Homepage", "settings", "Reading_plans", "about_app", "about_norvath",
+                         "norvath_website", "download", "share_app", "developer", "Contact_us"}));
     }
 
     void eachEntryShowsAnIconOrALogoThatExists() {
@@ -85,6 +85,8 @@ private slots:
                                    << "https://developer.test";
         QTest::newRow("settings opens a sheet") << "settings"
                                                 << "";
+        QTest::newRow("Reading_plans opens a sheet") << "Reading_plans"
+                                                     << "";
         QTest::newRow("about_app opens a sheet") << "about_app"
                                                  << "";
         QTest::newRow("share_app") << "share_app"

@@ -104,7 +104,7 @@ TestCase {
 
     function test_entriesInOrder() {
         const menu = openMenu();
-        compare(menuTitles(menu), ["Homepage", "settings", "about_app", "about_norvath",
+        compare(menuTitles(menu), ["Homepage", "settings", "Reading_plans", "about_app", "about_norvath",
                                    "norvath_website", "download", "share_app", "developer",
                                    "Contact_us"]);
         for (let i = 0; i < menu.count; ++i) {
