@@ -15,6 +15,7 @@
 #include <QVariantMap>
 
 #include <algorithm>
+#include <functional>
 
 namespace velarin {
 
@@ -80,13 +81,15 @@ void MyNotesList::rebuildIndex() {
 
 QCoro::Task<> MyNotesList::foldTexts(quint64 generation, QList<Note> notes) {
     QPointer<MyNotesList> self(this);
+    // Named, not a temporary of the co_await: GCC 12 destroys such a temporary twice.
+    std::function<std::shared_ptr<const NotesSearch>()> fold = [notes] {
+        auto folded = std::make_shared<NotesSearch>();
+        folded->setNotes(notes);
+        return std::shared_ptr<const NotesSearch>(std::move(folded));
+    };
     std::shared_ptr<const NotesSearch> search =
-        co_await runInThreadPool<std::shared_ptr<const NotesSearch>>(
-            *QThreadPool::globalInstance(), [notes] {
-                auto folded = std::make_shared<NotesSearch>();
-                folded->setNotes(notes);
-                return std::shared_ptr<const NotesSearch>(std::move(folded));
-            });
+        co_await runInThreadPool<std::shared_ptr<const NotesSearch>>(*QThreadPool::globalInstance(),
+                                                                     std::move(fold));
     if (!self || generation != m_indexGeneration)
         co_return;
     m_search = std::move(search);

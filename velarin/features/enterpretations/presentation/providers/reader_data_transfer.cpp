@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QThreadPool>
 
+#include <functional>
 #include <optional>
 
 namespace velarin {
@@ -80,15 +81,16 @@ void ReaderDataTransfer::importFrom(const QUrl &file) {
 void ReaderDataTransfer::run(QCoro::Task<QString> task, const QString &what) {
     m_busy = true;
     emit busyChanged();
-    startDetached(
-        [](QPointer<ReaderDataTransfer> self, QCoro::Task<QString> work) -> QCoro::Task<> {
-            co_await std::move(work);
-            if (self) {
-                self->m_busy = false;
-                emit self->busyChanged();
-            }
-        }(this, std::move(task)),
-        what);
+    startDetached(finishWhenDone(std::move(task)), what);
+}
+
+QCoro::Task<> ReaderDataTransfer::finishWhenDone(QCoro::Task<QString> task) {
+    QPointer<ReaderDataTransfer> self(this);
+    co_await task;
+    if (!self)
+        co_return;
+    m_busy = false;
+    emit busyChanged();
 }
 
 QCoro::Task<QString> ReaderDataTransfer::exportFile(QString path) {
@@ -97,8 +99,10 @@ QCoro::Task<QString> ReaderDataTransfer::exportFile(QString path) {
     container.read(readingPlaceProvider).saveNow();
     Sections sections(container);
     const QByteArray bytes = sections.exchange().exportDocument();
-    const bool written = co_await runInThreadPool<bool>(
-        *QThreadPool::globalInstance(), [path, bytes] { return writeFileAtomically(path, bytes); });
+    // Named, not a temporary of the co_await: GCC 12 destroys such a temporary twice.
+    std::function<bool()> write = [path, bytes] { return writeFileAtomically(path, bytes); };
+    const bool written =
+        co_await runInThreadPool<bool>(*QThreadPool::globalInstance(), std::move(write));
     if (!self)
         co_return QString();
     const QString message =
@@ -109,8 +113,9 @@ QCoro::Task<QString> ReaderDataTransfer::exportFile(QString path) {
 
 QCoro::Task<QString> ReaderDataTransfer::importFile(QString path) {
     QPointer<ReaderDataTransfer> self(this);
+    std::function<std::optional<QByteArray>()> read = [path] { return readFile(path); };
     const std::optional<QByteArray> bytes = co_await runInThreadPool<std::optional<QByteArray>>(
-        *QThreadPool::globalInstance(), [path] { return readFile(path); });
+        *QThreadPool::globalInstance(), std::move(read));
     if (!self)
         co_return QString();
     if (!bytes) {

@@ -40,6 +40,7 @@ signals:
 
 private:
     void run(QCoro::Task<QString> task, const QString &what);
+    QCoro::Task<> finishWhenDone(QCoro::Task<QString> task);
     QString text(const QString &key) const;
     void tell(bool succeeded, const QString &message);
 
