@@ -28,8 +28,6 @@ Popup {
     Material.elevation: 24
     Overlay.modal: Rectangle { color: Theme.modalDim }
     background: Rectangle { radius: 4; color: Theme.surface }
-    Accessible.role: Accessible.Dialog
-    Accessible.name: title.text
 
     NoteEditor {
         id: editor
@@ -45,6 +43,8 @@ Popup {
 
     contentItem: Column {
         spacing: 12
+        Accessible.role: Accessible.Dialog
+        Accessible.name: title.text
 
         Row {
             width: parent.width
