@@ -3,8 +3,9 @@
 # on 2:255 from the verse's menu (reached by keyboard), found on the notes page by its tag and by
 # a word of its text typed in traditional characters, the reader's data exported through the
 # file dialog (its path typed, then Return), the data folder removed, and the file imported into
-# the bare copy: the note and the bookmark that was there before are back. Every step is saved as
-# a screenshot.
+# the bare copy: the note and the bookmark that was there before are back; the note opened again
+# from its mark and the window closed mid-sentence keeps what was typed. Every step is saved as a
+# screenshot.
 set -euo pipefail
 
 app=$(realpath "$1")
@@ -26,6 +27,7 @@ search_field="507 157"
 tag_filter="795 160"
 first_row="800 210"      # inside the first row of the notes page
 second_row="800 320"     # inside the second row, when there is one
+note_mark="368 641"      # "✎ 255" under the verses of 2:254-257 on its range page
 white=255,255,255
 export_file=$work/export/我的数据.json
 
@@ -162,4 +164,15 @@ click_at 800 230
 wait_until_orange 990 $range_go_y 15_note_opened "the range page of the note"
 sleep 1
 shot 15_note_opened
+
+# Its mark opens the note; the window closed while the reader is still typing keeps the text.
+click_at $note_mark
+sleep 1
+xdotool key ctrl+End
+shot 16_note_opened_from_its_mark
+# Closed at once after the words arrive, well within the half second before the editor saves.
+paste_text "，关窗前写的"
+xdotool key alt+F4
+wait_for 10 "the application to end" sh -c "! kill -0 $app_pid"
+grep -q "宝座经文，关窗前写的" "$data_dir/notes.json" || fail "the text typed before closing is lost"
 echo "PASS: notes"
