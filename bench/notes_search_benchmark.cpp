@@ -6,7 +6,8 @@
 //
 // Lines (medians of 50 runs):
 // - `notes_search_ms`: one search, from the text typed to the positions of the notes found;
-// - `notes_fold_ms`: folding the 5,000 texts once (done off the UI thread when the notes change).
+// - `notes_fold_ms`: folding the 5,000 texts once (done off the UI thread when the notes change);
+// - `notes_refold_ms`: folding them again after one note changed, the others taken as folded.
 
 #include "features/enterpretations/data/notes/notes_search.h"
 
@@ -64,6 +65,16 @@ int main(int argc, char *argv[]) {
         search.setNotes(notes);
         folds.append(timer.nsecsElapsed() / 1e6);
     }
+    QList<Note> changed = notes;
+    changed[17].text = QStringLiteral("改过的笔记：耐心");
+    QList<double> refolds;
+    for (int run = 0; run < 5; ++run) {
+        NotesSearch again;
+        QElapsedTimer timer;
+        timer.start();
+        again.setNotes(changed, &search);
+        refolds.append(timer.nsecsElapsed() / 1e6);
+    }
     const QStringList queries{QStringLiteral("耐心"), QStringLiteral("樂園"),
                               QStringLiteral("宝座经文"), QStringLiteral("天堂"),
                               QStringLiteral("الصلاه")};
@@ -79,6 +90,7 @@ int main(int argc, char *argv[]) {
     }
     std::printf("notes_search_ms: %.3f ms\n", median(searches));
     std::printf("notes_fold_ms: %.1f ms\n", median(folds));
+    std::printf("notes_refold_ms: %.1f ms\n", median(refolds));
     // What was found, so that no search is optimised away.
     return found > 0 ? 0 : 1;
 }

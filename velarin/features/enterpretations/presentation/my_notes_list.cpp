@@ -82,9 +82,10 @@ void MyNotesList::rebuildIndex() {
 QCoro::Task<> MyNotesList::foldTexts(quint64 generation, QList<Note> notes) {
     QPointer<MyNotesList> self(this);
     // Named, not a temporary of the co_await: GCC 12 destroys such a temporary twice.
-    std::function<std::shared_ptr<const NotesSearch>()> fold = [notes] {
+    // The texts folded before are taken from the last index: one note changed folds one text.
+    std::function<std::shared_ptr<const NotesSearch>()> fold = [notes, earlier = m_search] {
         auto folded = std::make_shared<NotesSearch>();
-        folded->setNotes(notes);
+        folded->setNotes(notes, earlier.get());
         return std::shared_ptr<const NotesSearch>(std::move(folded));
     };
     std::shared_ptr<const NotesSearch> search =

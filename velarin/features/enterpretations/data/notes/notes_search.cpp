@@ -9,11 +9,18 @@ QString NotesSearch::folded(const QString &text) {
     return Helpers::foldForMatching(SearchQuery::of(text).simplified).toCaseFolded();
 }
 
-void NotesSearch::setNotes(const QList<Note> &notes) {
+void NotesSearch::setNotes(const QList<Note> &notes, const NotesSearch *earlier) {
     m_foldedTexts.clear();
     m_foldedTexts.reserve(notes.size());
-    for (const Note &note : notes)
-        m_foldedTexts.append(folded(note.text));
+    QHash<QString, QString> foldedByText;
+    for (const Note &note : notes) {
+        QString text = earlier ? earlier->m_foldedByText.value(note.text) : QString();
+        if (text.isNull())
+            text = folded(note.text);
+        foldedByText.insert(note.text, text);
+        m_foldedTexts.append(std::move(text));
+    }
+    m_foldedByText = std::move(foldedByText);
 }
 
 QList<qsizetype> NotesSearch::find(const QString &query) const {

@@ -2,6 +2,7 @@
 
 #include "features/enterpretations/data/notes/note.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -12,9 +13,10 @@ namespace velarin {
 // characters, meet. Each note's text is folded once, when the notes are given.
 class NotesSearch {
 public:
-    // Folds the texts: converting the Chinese reads OpenCC's tables on the first call, so call
-    // it off the UI thread.
-    void setNotes(const QList<Note> &notes);
+    // Folds the texts: converting the Chinese reads OpenCC's tables on the first call and takes
+    // some 0.15 ms a note, so call it off the UI thread. The texts `earlier` folded already are
+    // taken from it.
+    void setNotes(const QList<Note> &notes, const NotesSearch *earlier = nullptr);
     // The positions in the notes given of those whose text holds `query`, in their order; every
     // note for an empty query.
     QList<qsizetype> find(const QString &query) const;
@@ -23,6 +25,8 @@ public:
 
 private:
     QList<QString> m_foldedTexts;
+    // Each text given, folded.
+    QHash<QString, QString> m_foldedByText;
 };
 
 } // namespace velarin

@@ -50,6 +50,17 @@ private slots:
         else
             QCOMPARE(matches, expected);
     }
+
+    // Texts folded before are taken from the earlier search; a changed text is folded anew.
+    void foldsAgainOnlyWhatChanged() {
+        NotesSearch earlier;
+        earlier.setNotes({note(QStringLiteral("耐心")), note(QStringLiteral("宝座"))});
+        NotesSearch later;
+        later.setNotes({note(QStringLiteral("宝座")), note(QStringLiteral("祈禱"))}, &earlier);
+        QCOMPARE(later.find(QStringLiteral("寶座")), (QList<qsizetype>{0}));
+        QCOMPARE(later.find(QStringLiteral("祈祷")), (QList<qsizetype>{1}));
+        QCOMPARE(later.find(QStringLiteral("耐心")), (QList<qsizetype>{}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestNotesSearch)
