@@ -156,6 +156,24 @@ Item {
                 }
 
                 IconButton {
+                    objectName: "bookmarkButton"
+
+                    readonly property bool marked: AppProviders.bookmarks.revision >= 0
+                                                   && !!card.range
+                                                   && AppProviders.bookmarks.isMarked(
+                                                       card.range.chapterNumber,
+                                                       card.range.fromVerseNumber)
+
+                    iconName: marked ? "bookmark" : "bookmark_border"
+                    iconSize: 26
+                    tooltip: AppProviders.localization.text(marked ? "Remove_bookmark"
+                                                                   : "Add_bookmark")
+                    onClicked: AppProviders.bookmarks.toggle(card.range.chapterNumber,
+                                                             card.range.fromVerseNumber,
+                                                             card.range.toVerseNumber)
+                }
+
+                IconButton {
                     objectName: "rangeNoteButton"
 
                     readonly property bool noted: AppProviders.notes.revision >= 0
@@ -174,24 +192,6 @@ Item {
                         firstVerse: card.range.fromVerseNumber,
                         lastVerse: card.range.toVerseNumber
                     })
-                }
-
-                IconButton {
-                    objectName: "bookmarkButton"
-
-                    readonly property bool marked: AppProviders.bookmarks.revision >= 0
-                                                   && !!card.range
-                                                   && AppProviders.bookmarks.isMarked(
-                                                       card.range.chapterNumber,
-                                                       card.range.fromVerseNumber)
-
-                    iconName: marked ? "bookmark" : "bookmark_border"
-                    iconSize: 26
-                    tooltip: AppProviders.localization.text(marked ? "Remove_bookmark"
-                                                                   : "Add_bookmark")
-                    onClicked: AppProviders.bookmarks.toggle(card.range.chapterNumber,
-                                                             card.range.fromVerseNumber,
-                                                             card.range.toVerseNumber)
                 }
             }
         }
