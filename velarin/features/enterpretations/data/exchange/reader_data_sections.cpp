@@ -90,14 +90,17 @@ std::optional<ImportRefusal> NotesSection::check(const QJsonValue &value) const 
     if (!value.isArray())
         return ImportRefusal::Damaged;
     for (const QJsonValue &entry : value.toArray()) {
-        QString why;
-        if (note_json::fromJson(entry, &why))
+        note_json::Fault fault = note_json::Fault::Damaged;
+        if (note_json::fromJson(entry, &fault))
             continue;
-        if (why == QLatin1String("place_outside_quran"))
+        switch (fault) {
+        case note_json::Fault::PlaceOutsideQuran:
             return ImportRefusal::PlaceOutsideQuran;
-        if (why == QLatin1String("note_too_long"))
+        case note_json::Fault::TooLong:
             return ImportRefusal::NoteTooLong;
-        return ImportRefusal::Damaged;
+        case note_json::Fault::Damaged:
+            return ImportRefusal::Damaged;
+        }
     }
     return std::nullopt;
 }

@@ -20,9 +20,9 @@ QString stamp(const QDateTime &at) {
     return at.toUTC().toString(Qt::ISODateWithMs);
 }
 
-std::optional<Note> refuse(QString *why, const QString &reason) {
-    if (why)
-        *why = reason;
+std::optional<Note> refuse(note_json::Fault *fault, note_json::Fault found) {
+    if (fault)
+        *fault = found;
     return std::nullopt;
 }
 
@@ -51,7 +51,7 @@ QJsonObject toJson(const Note &note) {
     return entry;
 }
 
-std::optional<Note> fromJson(const QJsonValue &value, QString *why) {
+std::optional<Note> fromJson(const QJsonValue &value, Fault *fault) {
     const QJsonObject entry = value.toObject();
     Note note;
     note.place.chapterNumber = entry.value(chapterKey).toInt();
@@ -61,17 +61,17 @@ std::optional<Note> fromJson(const QJsonValue &value, QString *why) {
     if (!note.place.wholeRange)
         note.place.lastVerse = note.place.firstVerse;
     if (!note.place.isInQuran())
-        return refuse(why, QStringLiteral("place_outside_quran"));
+        return refuse(fault, Fault::PlaceOutsideQuran);
     if (!entry.value(textKey).isString() || !tag_list::isValidJson(entry.value(tagsKey)))
-        return refuse(why, QStringLiteral("damaged"));
+        return refuse(fault, Fault::Damaged);
     note.text = entry.value(textKey).toString();
     if (note.text.size() > Note::maxTextLength)
-        return refuse(why, QStringLiteral("note_too_long"));
+        return refuse(fault, Fault::TooLong);
     note.tags = tag_list::fromJson(entry.value(tagsKey));
     note.createdAt = QDateTime::fromString(entry.value(createdKey).toString(), Qt::ISODate);
     note.changedAt = QDateTime::fromString(entry.value(changedKey).toString(), Qt::ISODate);
     if (!note.createdAt.isValid() || !note.changedAt.isValid())
-        return refuse(why, QStringLiteral("damaged"));
+        return refuse(fault, Fault::Damaged);
     note.beforeImport = entry.value(beforeImportKey).toBool();
     return note;
 }

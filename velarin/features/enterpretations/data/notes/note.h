@@ -46,9 +46,12 @@ struct Note {
 
 namespace note_json {
 
+// What keeps an entry from being a note.
+enum class Fault { Damaged, PlaceOutsideQuran, TooLong };
+
 QJsonObject toJson(const Note &note);
-// Nothing for an entry that is not a note: `why` then says what is wrong with it.
-std::optional<Note> fromJson(const QJsonValue &value, QString *why = nullptr);
+// Nothing for an entry that is not a note: `fault` then says what is wrong with it.
+std::optional<Note> fromJson(const QJsonValue &value, Fault *fault = nullptr);
 
 } // namespace note_json
 } // namespace velarin
