@@ -12,7 +12,8 @@ apt-get install -y -qq --no-install-recommends \
     libsqlite3-dev libcpp-httplib-dev libopencc-dev sqlite3 \
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates \
     qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript \
-    qml6-module-qtquick-dialogs qml6-module-qttest qml6-module-qtcore \
+    qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel qml6-module-qttest \
+    qml6-module-qtcore \
     qt6-qpa-plugins libqt6svg6 \
     libgstreamer1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav \
     pulseaudio pulseaudio-utils \

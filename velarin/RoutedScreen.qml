@@ -20,6 +20,8 @@ Loader {
             return rangeNavigatorScreen;
         case AppRouter.Search:
             return searchScreen;
+        case AppRouter.Notes:
+            return notesScreen;
         default:
             return noRouteScreen;
         }
@@ -40,6 +42,7 @@ Loader {
         id: rangeNavigatorScreen
         RangeNavigatorScreen {
             rangeId: body.route.rangeId
+            chosenVerse: body.route.verse
             current: body.current
         }
     }
@@ -49,6 +52,11 @@ Loader {
         SearchScreen {
             query: body.route.query
         }
+    }
+
+    Component {
+        id: notesScreen
+        NotesScreen {}
     }
 
     Component {

@@ -99,6 +99,10 @@ BookmarksModel *AppProviders::bookmarks() const {
     return &m_container.read(bookmarksProvider);
 }
 
+NotesModel *AppProviders::notes() const {
+    return &m_container.read(notesProvider);
+}
+
 ReadingPlaceKeeper *AppProviders::readingPlace() const {
     return &m_container.read(readingPlaceProvider);
 }

@@ -23,11 +23,20 @@ Route AppRouter::route(const QString &name, const QVariant &argument) {
         route.transition = Transition::None;
     } else if (name == QLatin1String("/range")) {
         route.screen = Screen::RangeNavigator;
-        route.rangeId = argument.toLongLong();
+        // A range id, or {range, verse} to open the range with the verse chosen.
+        if (argument.typeId() == QMetaType::QVariantMap) {
+            const QVariantMap place = argument.toMap();
+            route.rangeId = place.value(QStringLiteral("range")).toLongLong();
+            route.verse = place.value(QStringLiteral("verse")).toInt();
+        } else {
+            route.rangeId = argument.toLongLong();
+        }
     } else if (name == QLatin1String("/search")) {
         route.screen = Screen::Search;
         route.query = argument.toString();
         route.transition = Transition::FullScreenDialog;
+    } else if (name == QLatin1String("/notes")) {
+        route.screen = Screen::Notes;
     }
     return route;
 }

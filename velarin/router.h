@@ -9,8 +9,8 @@ namespace velarin {
 
 struct Route;
 
-// Turns a route name ("/", "/chapter", "/range", "/search") and its argument into the typed
-// route the content navigator shows: which screen, with which arguments, and how it enters. A
+// Turns a route name ("/", "/chapter", "/range", "/search", "/notes") and its argument into the
+// typed route the content navigator shows: which screen, with which arguments, and how it enters. A
 // name outside the table routes to the screen that says so.
 class AppRouter : public QObject {
     Q_OBJECT
@@ -21,6 +21,7 @@ public:
         Chapter,        // one chapter's ranges
         RangeNavigator, // one range, stepping through its neighbours
         Search,         // the ranges matching a text
+        Notes,          // the reader's notes and bookmarks
         NoRoute,        // what a name outside the table shows
     };
     Q_ENUM(Screen)
@@ -43,7 +44,7 @@ public:
 // One page of the content navigator. Only the arguments of its screen are set: the chapter
 // number of a chapter (and the verse whose range it opens at, 0 for its top, and whether that is
 // a place of the reader's own, opened at once without the ranges before it), the range id of a
-// range, the text of a search.
+// range (and the verse chosen in it, 0 for none), the text of a search.
 struct Route {
     Q_GADGET
     QML_VALUE_TYPE(route)

@@ -36,9 +36,11 @@ public:
             return route.name + QLatin1Char(' ') + QString::number(route.chapterNumber) +
                    (route.verse > 0 ? QLatin1Char(':') + QString::number(route.verse) : QString());
         case AppRouter::Screen::RangeNavigator:
-            return route.name + QLatin1Char(' ') + QString::number(route.rangeId);
+            return route.name + QLatin1Char(' ') + QString::number(route.rangeId) +
+                   (route.verse > 0 ? QLatin1Char(':') + QString::number(route.verse) : QString());
         case AppRouter::Screen::Search:
             return route.name + QLatin1Char(' ') + route.query;
+        case AppRouter::Screen::Notes:
         case AppRouter::Screen::NoRoute:
             break;
         }

@@ -35,6 +35,8 @@ private slots:
                                 << "真主" << Transition::FullScreenDialog;
         QTest::newRow("search, two spaces") << "/search" << QVariant("  ") << Screen::Search << 0
                                             << qint64(0) << "  " << Transition::FullScreenDialog;
+        QTest::newRow("notes") << "/notes" << QVariant() << Screen::Notes << 0 << qint64(0) << ""
+                               << Transition::Platform;
         QTest::newRow("unknown") << "/nowhere" << QVariant(3) << Screen::NoRoute << 0 << qint64(0)
                                  << "" << Transition::Platform;
         QTest::newRow("names are exact") << "/Chapter" << QVariant(3) << Screen::NoRoute << 0
@@ -97,6 +99,26 @@ private slots:
         const Route route = AppRouter::route(name, argument);
         QCOMPARE(route.screen, Screen::Chapter);
         QCOMPARE(route.chapterNumber, chapterNumber);
+        QCOMPARE(route.verse, verse);
+    }
+
+    void aRangeOpensWithAVerseChosen_data() {
+        QTest::addColumn<QVariant>("argument");
+        QTest::addColumn<qint64>("rangeId");
+        QTest::addColumn<int>("verse");
+        QTest::newRow("range and verse")
+            << QVariant(QVariantMap{{"range", 40}, {"verse", 255}}) << qint64(40) << 255;
+        QTest::newRow("numbers from a view")
+            << QVariant(QVariantMap{{"range", 40.0}, {"verse", 3.0}}) << qint64(40) << 3;
+        QTest::newRow("a range id alone") << QVariant(qint64(40)) << qint64(40) << 0;
+    }
+    void aRangeOpensWithAVerseChosen() {
+        QFETCH(QVariant, argument);
+        QFETCH(qint64, rangeId);
+        QFETCH(int, verse);
+        const Route route = AppRouter::route(QStringLiteral("/range"), argument);
+        QCOMPARE(route.screen, Screen::RangeNavigator);
+        QCOMPARE(route.rangeId, rangeId);
         QCOMPARE(route.verse, verse);
     }
 };

@@ -38,7 +38,7 @@ struct StoreFileWriter::Outcomes {
 };
 
 StoreFileWriter::StoreFileWriter(const QString &storePath, WorkerThread &worker, QObject *parent)
-    : QObject(parent), m_worker(worker),
+    : QObject(parent), m_storePath(storePath), m_worker(worker),
       m_lockFile(std::make_unique<QLockFile>(storePath + QStringLiteral(".lock"))),
       m_outcomes(std::make_shared<Outcomes>()) {
     // Age says nothing here: a running copy holds its lock for as long as it runs. A lock whose
@@ -108,6 +108,25 @@ void StoreFileWriter::waitForWrites() {
     m_worker.start([&reached] { reached.set_value(); });
     done.wait();
     reportOutcomes();
+}
+
+bool StoreFileWriter::setFileAside(const QString &what, const QString &why) {
+    if (!holdsLock()) {
+        qWarning().noquote() << "The" << what << "file" << m_storePath << "cannot be read, because"
+                             << why + QStringLiteral(", and another running copy holds it");
+        return false;
+    }
+    const QString stamp =
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
+    const QString aside = m_storePath + QStringLiteral(".damaged-") + stamp;
+    if (QFile::rename(m_storePath, aside)) {
+        qWarning().noquote() << "The" << what << "file was set aside as" << aside << "because"
+                             << why;
+        return true;
+    }
+    qWarning().noquote() << "The" << what << "file" << m_storePath << "cannot be read, because"
+                         << why << ", nor set aside:" << what << "are not saved";
+    return false;
 }
 
 void StoreFileWriter::reportOutcomes() {

@@ -41,6 +41,11 @@ public:
     // Waits until every write queued so far is done and reports their outcomes: for the end of
     // the run, when there is no event loop left to wait on.
     void waitForWrites();
+    // Moves a store file that cannot be read out of the way, to "<file>.damaged-<time>", so that
+    // writing the store again loses nothing; `what` names the store and `why` the fault in the
+    // log. Refused when another running copy holds the lock (the file is not this copy's to move)
+    // or the file cannot be renamed: the store must then not write over it.
+    bool setFileAside(const QString &what, const QString &why);
 
     QString lockPath() const;
     // Moves a store file that cannot be read to a new name beside it, "<path>.damaged-<time>",
@@ -56,6 +61,7 @@ private:
 
     void reportOutcomes();
 
+    QString m_storePath;
     WorkerThread &m_worker;
     std::unique_ptr<QLockFile> m_lockFile;
     bool m_lockTried = false;

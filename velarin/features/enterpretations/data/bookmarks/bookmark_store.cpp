@@ -1,6 +1,7 @@
 #include "bookmark_store.h"
 
 #include "core/utils/json_file.h"
+#include "features/enterpretations/data/notes/tag_list.h"
 
 #include <QDebug>
 #include <QFile>
@@ -18,6 +19,7 @@ const QString chapterKey = QStringLiteral("chapter");
 const QString verseKey = QStringLiteral("verse");
 const QString lastVerseKey = QStringLiteral("last");
 const QString addedKey = QStringLiteral("added");
+const QString tagsKey = QStringLiteral("tags");
 
 std::optional<Bookmark> bookmarkFrom(const QJsonValue &value) {
     const QJsonObject entry = value.toObject();
@@ -27,17 +29,28 @@ std::optional<Bookmark> bookmarkFrom(const QJsonValue &value) {
     if (chapter <= 0 || verse <= 0 || !added.isValid())
         return std::nullopt;
     const int lastVerse = std::max(0, entry.value(lastVerseKey).toInt());
-    return Bookmark{chapter, verse, lastVerse, added};
-}
-
-QJsonObject toJson(const Bookmark &bookmark) {
-    return {{chapterKey, bookmark.chapterNumber},
-            {verseKey, bookmark.firstVerse},
-            {lastVerseKey, bookmark.lastVerse},
-            {addedKey, bookmark.addedAt.toUTC().toString(Qt::ISODate)}};
+    return Bookmark{chapter, verse, lastVerse, added, tag_list::fromJson(entry.value(tagsKey))};
 }
 
 } // namespace
+
+namespace bookmark_json {
+
+QJsonObject toJson(const Bookmark &bookmark) {
+    QJsonObject entry{{chapterKey, bookmark.chapterNumber},
+                      {verseKey, bookmark.firstVerse},
+                      {lastVerseKey, bookmark.lastVerse},
+                      {addedKey, bookmark.addedAt.toUTC().toString(Qt::ISODate)}};
+    if (!bookmark.tags.isEmpty())
+        entry.insert(tagsKey, tag_list::toJson(bookmark.tags));
+    return entry;
+}
+
+std::optional<Bookmark> fromJson(const QJsonValue &value) {
+    return bookmarkFrom(value);
+}
+
+} // namespace bookmark_json
 
 BookmarkStore::BookmarkStore(QString filePath, WorkerThread &fileWorker, QObject *parent)
     : QObject(parent), m_filePath(std::move(filePath)), m_writer(m_filePath, fileWorker) {
@@ -66,7 +79,7 @@ void BookmarkStore::load() {
     }
     const QJsonArray entries = stored.value(listKey).toArray();
     for (const QJsonValue &entry : entries) {
-        if (const std::optional<Bookmark> bookmark = bookmarkFrom(entry))
+        if (const std::optional<Bookmark> bookmark = bookmark_json::fromJson(entry))
             m_bookmarks.append(*bookmark);
     }
     if (m_bookmarks.size() < entries.size() &&
@@ -82,9 +95,14 @@ bool BookmarkStore::contains(int chapterNumber, int firstVerse) const {
 
 void BookmarkStore::add(int chapterNumber, int firstVerse, int lastVerse,
                         const QDateTime &addedAt) {
-    m_bookmarks.removeIf(
-        [&](const Bookmark &bookmark) { return bookmark.isAt(chapterNumber, firstVerse); });
-    m_bookmarks.prepend(Bookmark{chapterNumber, firstVerse, lastVerse, addedAt});
+    QStringList tags;
+    m_bookmarks.removeIf([&](const Bookmark &bookmark) {
+        if (!bookmark.isAt(chapterNumber, firstVerse))
+            return false;
+        tags = bookmark.tags; // marked again: its tags stay
+        return true;
+    });
+    m_bookmarks.prepend(Bookmark{chapterNumber, firstVerse, lastVerse, addedAt, tags});
     save();
     emit changed();
 }
@@ -98,6 +116,33 @@ void BookmarkStore::remove(int chapterNumber, int firstVerse) {
     emit changed();
 }
 
+void BookmarkStore::setTags(int chapterNumber, int firstVerse, const QStringList &tags) {
+    for (Bookmark &bookmark : m_bookmarks) {
+        if (bookmark.isAt(chapterNumber, firstVerse)) {
+            bookmark.tags = tag_list::cleaned(tags);
+            save();
+            emit changed();
+            return;
+        }
+    }
+}
+
+void BookmarkStore::renameTag(const QString &from, const QString &to) {
+    bool renamed = false;
+    for (Bookmark &bookmark : m_bookmarks)
+        renamed = tag_list::rename(bookmark.tags, from, to) || renamed;
+    if (!renamed)
+        return;
+    save();
+    emit changed();
+}
+
+void BookmarkStore::replaceAll(QList<Bookmark> bookmarks) {
+    m_bookmarks = std::move(bookmarks);
+    save();
+    emit changed();
+}
+
 void BookmarkStore::save() {
     if (m_fileHeldBack) {
         emit saveFailed();
@@ -105,7 +150,7 @@ void BookmarkStore::save() {
     }
     QJsonArray entries;
     for (const Bookmark &bookmark : std::as_const(m_bookmarks))
-        entries.append(toJson(bookmark));
+        entries.append(bookmark_json::toJson(bookmark));
     const QByteArray bytes = QJsonDocument(QJsonObject{{listKey, entries}}).toJson();
     if (!m_writer.write({{m_filePath, bytes}}, ++m_generation))
         onWritten(m_generation, false);
@@ -120,25 +165,9 @@ void BookmarkStore::onWritten(quint64, bool saved) {
 }
 
 bool BookmarkStore::setFileAside(const QString &why) {
-    if (!m_writer.holdsLock()) {
-        // Another running copy's file: not this copy's to move.
-        qWarning().noquote() << "The bookmarks file" << m_filePath << "cannot be read, because"
-                             << why + QStringLiteral(", and another running copy holds it");
-        m_fileHeldBack = true;
-        return false;
-    }
-    const QString stamp =
-        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
-    const QString aside = m_filePath + QStringLiteral(".damaged-") + stamp;
-    if (QFile::rename(m_filePath, aside)) {
-        qWarning().noquote() << "The bookmarks file was set aside as" << aside << "because" << why;
-        return true;
-    }
-    // Writing over it would lose what it holds.
-    qWarning().noquote() << "The bookmarks file" << m_filePath << "cannot be read, because" << why
-                         << ", nor set aside: bookmarks are not saved";
-    m_fileHeldBack = true;
-    return false;
+    // A damaged file that stays where it is must not be written over: it would lose what it holds.
+    m_fileHeldBack = !m_writer.setFileAside(QStringLiteral("bookmarks"), why);
+    return !m_fileHeldBack;
 }
 
 } // namespace velarin

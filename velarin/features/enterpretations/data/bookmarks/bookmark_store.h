@@ -3,9 +3,13 @@
 #include "core/services/store_file_writer.h"
 
 #include <QDateTime>
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace velarin {
 
@@ -17,12 +21,20 @@ struct Bookmark {
     // The range's last verse when it was marked, for its label; 0 when not known.
     int lastVerse = 0;
     QDateTime addedAt;
+    QStringList tags{};
 
     bool isAt(int chapter, int verse) const {
         return chapterNumber == chapter && firstVerse == verse;
     }
     friend bool operator==(const Bookmark &, const Bookmark &) = default;
 };
+
+// A bookmark as its file and the reader's exported data write it.
+namespace bookmark_json {
+QJsonObject toJson(const Bookmark &bookmark);
+// Nothing for an entry that is not a bookmark.
+std::optional<Bookmark> fromJson(const QJsonValue &value);
+} // namespace bookmark_json
 
 // The reader's bookmarks, newest first, kept in one JSON file that every change replaces
 // atomically on the file worker, in the order of the changes. A file that cannot be read back is
@@ -45,6 +57,11 @@ public:
     void add(int chapterNumber, int firstVerse, int lastVerse,
              const QDateTime &addedAt = QDateTime::currentDateTimeUtc());
     void remove(int chapterNumber, int firstVerse);
+    void setTags(int chapterNumber, int firstVerse, const QStringList &tags);
+    // Writes the tag `from` as `to` on every bookmark, or drops it when `to` is empty.
+    void renameTag(const QString &from, const QString &to);
+    // Puts `bookmarks` in place of the list, newest first (what an import merged).
+    void replaceAll(QList<Bookmark> bookmarks);
 
     QString filePath() const { return m_filePath; }
     // Waits until the changes made so far are on disk (or failed to be).

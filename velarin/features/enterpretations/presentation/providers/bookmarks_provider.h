@@ -43,6 +43,7 @@ public:
     QCoro::Task<> openRange(int chapterNumber, int firstVerse);
 
     static QString label(const Bookmark &bookmark);
+    BookmarkStore &store() { return m_store; }
 
 signals:
     void changed();

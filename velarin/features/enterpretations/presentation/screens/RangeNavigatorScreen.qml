@@ -9,6 +9,8 @@ Item {
     id: page
 
     required property int rangeId
+    // A verse to choose in the range the page opened on, 0 for none.
+    property int chosenVerse
     // The page on top of the navigator.
     property bool current: true
     // The range shown; the route's range until the reader steps.
@@ -72,6 +74,7 @@ Item {
             width: list.width
             height: Math.max(implicitHeight, list.height)
             rangeId: page.shownRangeId
+            chosenVerse: page.shownRangeId === page.rangeId ? page.chosenVerse : 0
             onRangeChanged: id => page.showRange(id)
             onShownRangeChanged: Qt.callLater(page.notePlace)
         }

@@ -10,6 +10,8 @@ Item {
     id: screen
 
     property int rangeId
+    // A verse to choose in the range, 0 for none.
+    property int chosenVerse
     // Empty until the range is there.
     readonly property var shownRange: watch.state.range
     readonly property bool loading: watch.state.loading
@@ -81,6 +83,7 @@ Item {
             objectName: "rangeCard"
             width: parent.width
             range: screen.shownRange
+            chosenVerse: screen.chosenVerse
         }
         Item { width: 1; height: 16 }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Velarin
 
 // The results of one search text: a bar with the number of matching ranges, then the matching
@@ -21,6 +22,8 @@ Item {
         }
     }
     readonly property alias list: list
+    // Whether the reader's notes are searched too, shown as a section above the ranges.
+    property bool includesNotes: false
 
     FamilyWatch {
         id: watch
@@ -53,8 +56,8 @@ Item {
                     anchors {
                         left: parent.left
                         leftMargin: 16
-                        right: count.left
-                        rightMargin: 16
+                        right: notesSwitch.left
+                        rightMargin: 8
                         verticalCenter: parent.verticalCenter
                     }
                     text: AppProviders.localization.text("Search_results")
@@ -64,6 +67,21 @@ Item {
                     lineHeight: Math.round(1.2 * Theme.bodyMedium.pixelSize)
                     elide: Text.ElideRight
                     Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+
+                Switch {
+                    id: notesSwitch
+                    objectName: "includeNotesSwitch"
+                    anchors {
+                        right: count.left
+                        rightMargin: 8
+                        verticalCenter: parent.verticalCenter
+                    }
+                    text: AppProviders.localization.text("Include_my_notes")
+                    checked: screen.includesNotes
+                    onToggled: screen.includesNotes = checked
+                    Material.foreground: Theme.onBar
                     Accessible.name: text
                 }
 
@@ -84,7 +102,17 @@ Item {
                     Accessible.name: text
                 }
             },
-            Item { width: 1; height: 20 }
+            Item { width: 1; height: 20 },
+            Loader {
+                objectName: "notesResults"
+                width: parent.width
+                active: screen.includesNotes
+                visible: active
+                sourceComponent: NotesSearchSection {
+                    width: parent ? parent.width : 0
+                    query: screen.query
+                }
+            }
         ]
 
         footer: [

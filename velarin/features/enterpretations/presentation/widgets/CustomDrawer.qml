@@ -15,6 +15,7 @@ Rectangle {
     readonly property alias todayPlanLine: todayPlanLine
     readonly property alias partsAccordion: partsAccordion
     readonly property alias bookmarksAccordion: bookmarksAccordion
+    readonly property alias myNotesButton: myNotesButton
     readonly property alias chaptersMenu: chaptersMenu
     property bool scrollPending: false
     // Set while the parts or the bookmarks are still folding or opening: the scroll is measured
@@ -37,7 +38,7 @@ Rectangle {
         const stillMoving = partsAccordion.shownHeight - partsAccordion.restingHeight
                 + bookmarksAccordion.shownHeight - bookmarksAccordion.restingHeight;
         const rowTop = partsAccordion.restingHeight + bookmarksAccordion.restingHeight
-                + chaptersMenu.rowTop(AppProviders.chapterNumber.value);
+                + myNotesButton.height + chaptersMenu.rowTop(AppProviders.chapterNumber.value);
         scrollAnimation.to = DrawerValues.scrollOffset(rowTop, list.contentHeight - stillMoving,
                                                        list.height);
         scrollAnimation.restart();
@@ -128,6 +129,35 @@ Rectangle {
             BookmarksAccordion {
                 id: bookmarksAccordion
                 width: parent.width
+            }
+
+            // Opens the page of the reader's notes and bookmarks.
+            FocusableButton {
+                id: myNotesButton
+                objectName: "myNotesButton"
+                width: parent.width
+                height: DrawerValues.partsHeaderHeight
+                Accessible.name: myNotesTitle.text
+                onClicked: AppProviders.navigation.pushNamed("/notes")
+
+                contentItem: Item {
+                    Text {
+                        id: myNotesTitle
+                        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+                        text: AppProviders.localization.text("My_notes_and_bookmarks")
+                        color: Theme.onBar
+                        elide: Text.ElideRight
+                        font { family: Theme.defaultFamily; pixelSize: Theme.titleMedium.pixelSize; weight: Font.Medium }
+                    }
+                }
+
+                background: Rectangle {
+                    color: Theme.drawerColor
+
+                    PressFeedback {
+                        button: myNotesButton
+                    }
+                }
             }
 
             ChaptersMenu {

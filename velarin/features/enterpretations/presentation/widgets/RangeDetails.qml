@@ -17,6 +17,8 @@ Item {
     // The query that found the range and its forms for the texts; empty outside search results.
     property string searchQuery
     property var searchTerms: []
+    // A verse to choose in the verses, 0 for none.
+    property int chosenVerse
     readonly property var translation: range && range.translation ? range.translation : ({})
     readonly property real padding: 10
 
@@ -32,6 +34,11 @@ Item {
     Component {
         id: reporter
         RangeReporter {}
+    }
+
+    Component {
+        id: rangeNoteEditor
+        NoteEditorSheet { wholeRange: true }
     }
 
     RangeCopying {
@@ -91,6 +98,8 @@ Item {
                 objectName: "versesPanel"
                 width: body.width
                 rangeId: card.range ? card.range.id : 0
+                chapterNumber: card.range ? card.range.chapterNumber : 0
+                chosenVerse: card.chosenVerse
                 multiplier: card.multiplier
                 searchQuery: card.searchQuery
             }
@@ -162,6 +171,27 @@ Item {
                     onClicked: AppProviders.bookmarks.toggle(card.range.chapterNumber,
                                                              card.range.fromVerseNumber,
                                                              card.range.toVerseNumber)
+                }
+
+                IconButton {
+                    objectName: "rangeNoteButton"
+
+                    readonly property bool noted: AppProviders.notes.revision >= 0
+                                                  && !!card.range
+                                                  && AppProviders.notes.hasRangeNote(
+                                                      card.range.chapterNumber,
+                                                      card.range.fromVerseNumber)
+
+                    iconName: noted ? "sticky_note_2" : "note_add"
+                    iconSize: 26
+                    color: noted ? Theme.accent : Theme.iconColor
+                    tooltip: AppProviders.localization.text(noted ? "Edit_my_note"
+                                                                  : "Add_my_note")
+                    onClicked: AppProviders.navigation.rootNavigator.open(rangeNoteEditor, {
+                        chapterNumber: card.range.chapterNumber,
+                        firstVerse: card.range.fromVerseNumber,
+                        lastVerse: card.range.toVerseNumber
+                    })
                 }
             }
         }

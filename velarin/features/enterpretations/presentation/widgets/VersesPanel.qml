@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Velarin
 
 // The Arabic verses of one range with the recitation button: the opening formula above the first
@@ -10,6 +11,10 @@ Column {
     id: panel
 
     property int rangeId
+    // The range's chapter, for the reader's notes on its verses.
+    property int chapterNumber
+    // A verse to choose once the verses are there (a note opened from the notes page), 0 for none.
+    property int chosenVerse
     // The reading size the verses are laid out for.
     property real multiplier: AppProviders.fontSize.multiplier
     // Marks what this search query matched in the verses.
@@ -32,6 +37,29 @@ Column {
     RangeCopying {
         id: copying
         providers: AppProviders.providers
+    }
+
+    function applyChosenVerse() {
+        if (chosenVerse > 0 && paragraph.verseNumbers.indexOf(chosenVerse) >= 0)
+            paragraph.selectedVerse = chosenVerse;
+    }
+    onChosenVerseChanged: applyChosenVerse()
+    Component.onCompleted: applyChosenVerse()
+
+    Connections {
+        target: paragraph
+        function onVersesChanged() { panel.applyChosenVerse(); }
+    }
+
+    function openNote(verse) {
+        AppProviders.navigation.rootNavigator.open(noteEditor, {
+            chapterNumber: panel.chapterNumber, firstVerse: verse, lastVerse: verse
+        });
+    }
+
+    Component {
+        id: noteEditor
+        NoteEditorSheet {}
     }
 
     Rectangle {
@@ -75,8 +103,9 @@ Column {
             }
 
             // A click chooses the verse under the pointer, Ctrl+C copies it and the right button
-            // offers to copy the verse or the range. From the keyboard, Tab reaches the verses
-            // and Left and Right step through them.
+            // offers to copy the verse or the range, or to write a note on the verse. From the
+            // keyboard, Tab reaches the verses, Left and Right step through them and the menu key
+            // (or Shift+F10) opens the same menu.
             Text {
                 id: paragraphText
                 objectName: "paragraph"
@@ -118,6 +147,11 @@ Column {
                     if (event.matches(StandardKey.Copy) && paragraph.selectedVerse > 0) {
                         copying.copy(panel.rangeId, paragraph.selectedVerse);
                         event.accepted = true;
+                    } else if (event.key === Qt.Key_Menu
+                               || (event.key === Qt.Key_F10 && event.modifiers & Qt.ShiftModifier)) {
+                        // The verse's menu from the keyboard, beside the verses.
+                        verseMenu.popupFor(paragraph.selectedVerse, paragraphText);
+                        event.accepted = true;
                     }
                 }
 
@@ -144,11 +178,14 @@ Column {
 
         property Menu item: null
 
-        function popupFor(verse) {
+        function popupFor(verse, beside) {
             if (!item)
                 item = verseMenuComponent.createObject(panel);
             item.verse = verse;
-            item.popup();
+            if (beside)
+                item.popup(beside, beside.width / 2, 0);
+            else
+                item.popup();
         }
     }
 
@@ -161,6 +198,8 @@ Column {
 
             // The verse under the pointer when the menu opened, 0 for none.
             property int verse
+            // The verse whose note opens once the menu has closed.
+            property int noteVerse: 0
 
             MenuItem {
                 objectName: "copyVerseItem"
@@ -175,13 +214,64 @@ Column {
                 Accessible.onPressAction: clicked()
                 onTriggered: copying.copy(panel.rangeId)
             }
+            MenuItem {
+                objectName: "addNoteItem"
+                text: AppProviders.localization.text(
+                          AppProviders.notes.revision >= 0
+                          && AppProviders.notes.hasVerseNote(panel.chapterNumber, menu.verse)
+                          ? "Edit_my_note" : "Add_my_note")
+                enabled: menu.verse > 0 && panel.chapterNumber > 0
+                Accessible.onPressAction: if (enabled) clicked()
+                onTriggered: menu.noteVerse = menu.verse
+            }
             onAboutToShow: ToolTipGate.close()
             onAboutToHide: ToolTipGate.close()
             // The menu hands the keyboard back after it has closed.
-            onClosed: Qt.callLater(() => {
-                if (!paragraphText.activeFocus)
-                    paragraph.selectedVerse = 0;
-            })
+            onClosed: {
+                if (menu.noteVerse > 0)
+                    panel.openNote(menu.noteVerse);
+                menu.noteVerse = 0;
+                Qt.callLater(() => {
+                    if (!paragraphText.activeFocus)
+                        paragraph.selectedVerse = 0;
+                });
+            }
+        }
+    }
+
+    // A mark for each verse of the range the reader wrote a note on; it opens the note.
+    Flow {
+        objectName: "verseNoteMarks"
+        width: panel.width
+        spacing: 6
+        visible: noteMarks.count > 0
+
+        Repeater {
+            id: noteMarks
+            model: AppProviders.notes.revision >= 0 && panel.chapterNumber > 0
+                   ? paragraph.verseNumbers.filter(
+                         verse => AppProviders.notes.hasVerseNote(panel.chapterNumber, verse))
+                   : []
+
+            Button {
+                required property int modelData
+                objectName: "verseNoteMark"
+                flat: true
+                padding: 4
+                leftPadding: 8
+                rightPadding: 8
+                topInset: 0
+                bottomInset: 0
+                text: "✎ " + modelData
+                font.pixelSize: Theme.bodySmall.pixelSize
+                Material.foreground: Theme.accent
+                Accessible.name: AppProviders.localization.text("My_note") + " "
+                                 + panel.chapterNumber + ":" + modelData
+                ToolTip.visible: hovered && ToolTipGate.open
+                ToolTip.delay: 500
+                ToolTip.text: Accessible.name
+                onClicked: panel.openNote(modelData)
+            }
         }
     }
 

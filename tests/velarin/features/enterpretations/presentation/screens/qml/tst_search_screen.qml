@@ -201,4 +201,33 @@ TestCase {
         compare(navigator().currentItem.child, screen, "back to the same results");
         compare(cardsOf(screen).length, 2);
     }
+
+    Component {
+        id: noteEditor
+        NoteEditor {
+            providers: AppProviders.providers
+        }
+    }
+
+    // The switch on the results bar adds the reader's notes that hold the text, folded as the
+    // search folds it, as a section above the ranges; a note found opens its verse.
+    function test_theSwitchAddsTheReadersNotes() {
+        const note = noteEditor.createObject(testCase, { chapterNumber: 2, firstVerse: 255 });
+        note.text = "宝座经文：真主的知识";
+        note.save();
+        openMasterPage();
+        const screen = openSearch("寶座");
+        tryVerify(() => cardsOf(screen).length > 0 || findChild(screen, "searchResultCount").text === "0", 10000);
+        const notesSwitch = findChild(screen, "includeNotesSwitch");
+        verify(notesSwitch.Accessible.name.length > 0);
+        compare(findChild(screen, "notesResultRow"), null, "no notes until switched on");
+        mouseClick(notesSwitch);
+        tryVerify(() => findChild(screen, "notesResultRow") !== null);
+        compare(findChild(screen, "notesResultsTitle").text, "我的笔记 (1)");
+        mouseClick(findChild(screen, "notesResultRow"));
+        tryVerify(() => navigator().currentItem.route.name === "/range" && !navigator().busy);
+        compare(navigator().currentItem.route.verse, 255);
+        note.removeNote();
+        note.destroy();
+    }
 }

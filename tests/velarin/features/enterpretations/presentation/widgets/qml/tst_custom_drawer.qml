@@ -41,7 +41,7 @@ TestCase {
         verify(drawer);
         tryVerify(() => AppProviders.navigation.contentNavigator !== null);
         waitForRendering(drawer);
-        expectOffset(101); // the scroll at start, which hides the parts header
+        expectOffset(149); // the scroll at start, which hides the parts header and the notes entry
     }
 
     function cleanup() {
@@ -90,12 +90,14 @@ TestCase {
         compare(row(chapterNumber === 1 ? 2 : 1).label.color, Qt.color("white"));
     }
 
-    // The parts header, 48 high, and the chapters header, 53 high, above a 51-high first row.
+    // The parts header, 48 high, the entry of the reader's notes, 48 high, and the chapters
+    // header, 53 high, above a 51-high first row.
     function test_startsAtChapterOne() {
         compare(drawer.partsAccordion.height, 48);
+        compare(drawer.myNotesButton.height, 48);
         compare(findChild(drawer.chaptersMenu, "chaptersHeader").height, 53);
         compare(row(1).height, 51);
-        compare(list().contentY, 101);
+        compare(list().contentY, 149);
         expectOnlySelected(1);
     }
 

@@ -1,0 +1,201 @@
+#include "reader_data_sections.h"
+
+#include "core/services/key_value_store.h"
+#include "core/services/storage_service.h"
+#include "features/enterpretations/data/bookmarks/bookmark_store.h"
+#include "features/enterpretations/data/models/reading_place.h"
+#include "features/enterpretations/data/notes/note_merge.h"
+#include "features/enterpretations/data/notes/note_store.h"
+#include "features/enterpretations/data/notes/tag_list.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace velarin {
+namespace {
+
+const QString pageKey = QStringLiteral("page");
+const QString chapterKey = QStringLiteral("chapter");
+const QString verseKey = QStringLiteral("verse");
+const QString lastVerseKey = QStringLiteral("last");
+
+bool inQuran(int chapter, int firstVerse, int lastVerse) {
+    return NotePlace{chapter, firstVerse, std::max(firstVerse, lastVerse), false}.isInQuran();
+}
+
+QList<Bookmark> bookmarksFrom(const QJsonValue &value) {
+    QList<Bookmark> bookmarks;
+    for (const QJsonValue &entry : value.toArray()) {
+        if (std::optional<Bookmark> bookmark = bookmark_json::fromJson(entry))
+            bookmarks.append(std::move(*bookmark));
+    }
+    return bookmarks;
+}
+
+QList<Note> notesFrom(const QJsonValue &value) {
+    QList<Note> notes;
+    for (const QJsonValue &entry : value.toArray()) {
+        if (std::optional<Note> note = note_json::fromJson(entry))
+            notes.append(std::move(*note));
+    }
+    return notes;
+}
+
+std::optional<ReadingPlace> placeFrom(const QJsonValue &value) {
+    const QJsonObject entry = value.toObject();
+    const QString page = entry.value(pageKey).toString();
+    if (page != QLatin1String("chapter") && page != QLatin1String("range"))
+        return std::nullopt;
+    return ReadingPlace{page == QLatin1String("range") ? ReadingPlace::Page::Range
+                                                       : ReadingPlace::Page::Chapter,
+                        entry.value(chapterKey).toInt(), entry.value(verseKey).toInt(),
+                        entry.value(lastVerseKey).toInt()};
+}
+
+} // namespace
+
+QJsonValue BookmarksSection::exported() const {
+    QJsonArray entries;
+    for (const Bookmark &bookmark : m_store.bookmarks())
+        entries.append(bookmark_json::toJson(bookmark));
+    return entries;
+}
+
+std::optional<ImportRefusal> BookmarksSection::check(const QJsonValue &value) const {
+    if (!value.isArray())
+        return ImportRefusal::Damaged;
+    for (const QJsonValue &entry : value.toArray()) {
+        const QJsonObject fields = entry.toObject();
+        if (!inQuran(fields.value(chapterKey).toInt(), fields.value(verseKey).toInt(),
+                     fields.value(lastVerseKey).toInt()))
+            return ImportRefusal::PlaceOutsideQuran;
+        if (!bookmark_json::fromJson(entry) || !tag_list::isValidJson(fields.value("tags")))
+            return ImportRefusal::Damaged;
+    }
+    return std::nullopt;
+}
+
+void BookmarksSection::merge(const QJsonValue &value) {
+    m_store.replaceAll(mergeBookmarks(m_store.bookmarks(), bookmarksFrom(value)));
+}
+
+QJsonValue NotesSection::exported() const {
+    QJsonArray entries;
+    for (const Note &note : m_store.notes())
+        entries.append(note_json::toJson(note));
+    return entries;
+}
+
+std::optional<ImportRefusal> NotesSection::check(const QJsonValue &value) const {
+    if (!value.isArray())
+        return ImportRefusal::Damaged;
+    for (const QJsonValue &entry : value.toArray()) {
+        note_json::Fault fault = note_json::Fault::Damaged;
+        if (note_json::fromJson(entry, &fault))
+            continue;
+        switch (fault) {
+        case note_json::Fault::PlaceOutsideQuran:
+            return ImportRefusal::PlaceOutsideQuran;
+        case note_json::Fault::TooLong:
+            return ImportRefusal::NoteTooLong;
+        case note_json::Fault::Damaged:
+            return ImportRefusal::Damaged;
+        }
+    }
+    return std::nullopt;
+}
+
+void NotesSection::merge(const QJsonValue &value) {
+    m_store.replaceAll(mergeNotes(m_store.notes(), notesFrom(value)), m_store.tags());
+}
+
+QJsonValue TagsSection::exported() const {
+    QStringList tags = m_store.tags();
+    for (const Bookmark &bookmark : m_bookmarks.bookmarks())
+        tag_list::unite(tags, bookmark.tags);
+    return tag_list::toJson(tags);
+}
+
+std::optional<ImportRefusal> TagsSection::check(const QJsonValue &value) const {
+    if (!tag_list::isValidJson(value))
+        return ImportRefusal::Damaged;
+    return std::nullopt;
+}
+
+void TagsSection::merge(const QJsonValue &value) {
+    QStringList tags = m_store.tags();
+    if (tag_list::unite(tags, tag_list::fromJson(value)))
+        m_store.replaceAll(m_store.notes(), tags);
+}
+
+ReadingPlaceSection::ReadingPlaceSection(KeyValueStore &store, const StorageService &storage)
+    : m_store(store), m_storedName(storage.storedName(QStringLiteral("last_reading_place"))) {}
+
+QJsonValue ReadingPlaceSection::exported() const {
+    const std::optional<QJsonValue> stored = m_store.value(m_storedName);
+    const std::optional<ReadingPlace> place =
+        stored ? ReadingPlace::fromText(stored->toString()) : std::nullopt;
+    if (!place)
+        return QJsonValue::Null;
+    return QJsonObject{{pageKey, place->page == ReadingPlace::Page::Range
+                                     ? QStringLiteral("range")
+                                     : QStringLiteral("chapter")},
+                       {chapterKey, place->chapterNumber},
+                       {verseKey, place->firstVerse},
+                       {lastVerseKey, place->lastVerse}};
+}
+
+std::optional<ImportRefusal> ReadingPlaceSection::check(const QJsonValue &value) const {
+    if (value.isNull())
+        return std::nullopt;
+    const std::optional<ReadingPlace> place = placeFrom(value);
+    if (!place)
+        return ImportRefusal::Damaged;
+    if (!inQuran(place->chapterNumber, place->firstVerse, place->lastVerse))
+        return ImportRefusal::PlaceOutsideQuran;
+    return std::nullopt;
+}
+
+void ReadingPlaceSection::merge(const QJsonValue &value) {
+    const std::optional<ReadingPlace> place = placeFrom(value);
+    if (place && !m_store.value(m_storedName))
+        m_store.setValue(m_storedName, place->toText());
+}
+
+const QStringList SettingsSection::settingKeys{
+    QStringLiteral("font_size_multiplier"),     QStringLiteral("theme_mode"),
+    QStringLiteral("recitation_continuous"),    QStringLiteral("recitation_verse_repeat"),
+    QStringLiteral("recitation_range_repeat"),  QStringLiteral("recitation_speed_percent"),
+    QStringLiteral("open_last_place_at_start"),
+};
+
+QJsonValue SettingsSection::exported() const {
+    QJsonObject settings;
+    for (const QString &key : settingKeys) {
+        if (const std::optional<QJsonValue> value = m_store.value(m_storage.storedName(key)))
+            settings.insert(key, *value);
+    }
+    return settings;
+}
+
+std::optional<ImportRefusal> SettingsSection::check(const QJsonValue &value) const {
+    if (!value.isObject())
+        return ImportRefusal::Damaged;
+    const QJsonObject settings = value.toObject();
+    for (auto setting = settings.begin(); setting != settings.end(); ++setting) {
+        if (!setting->isString() && !setting->isDouble())
+            return ImportRefusal::Damaged;
+    }
+    return std::nullopt;
+}
+
+void SettingsSection::merge(const QJsonValue &value) {
+    const QJsonObject settings = value.toObject();
+    for (const QString &key : settingKeys) {
+        const QString storedName = m_storage.storedName(key);
+        if (settings.contains(key) && !m_store.value(storedName))
+            m_store.setValue(storedName, settings.value(key));
+    }
+}
+
+} // namespace velarin

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "features/enterpretations/data/exchange/reader_data_section.h"
+
+#include <QStringList>
+
+namespace velarin {
+
+class BookmarkStore;
+class KeyValueStore;
+class NoteStore;
+class StorageService;
+
+// The sections of the reader's data this version exports: bookmarks, notes, the tags, the
+// reading place and the settings.
+
+class BookmarksSection : public ReaderDataSection {
+public:
+    explicit BookmarksSection(BookmarkStore &store) : m_store(store) {}
+    QString key() const override { return QStringLiteral("bookmarks"); }
+    QJsonValue exported() const override;
+    std::optional<ImportRefusal> check(const QJsonValue &value) const override;
+    void merge(const QJsonValue &value) override;
+
+private:
+    BookmarkStore &m_store;
+};
+
+class NotesSection : public ReaderDataSection {
+public:
+    explicit NotesSection(NoteStore &store) : m_store(store) {}
+    QString key() const override { return QStringLiteral("notes"); }
+    QJsonValue exported() const override;
+    std::optional<ImportRefusal> check(const QJsonValue &value) const override;
+    void merge(const QJsonValue &value) override;
+
+private:
+    NoteStore &m_store;
+};
+
+// The tags used so far on notes and bookmarks, those none carries any longer included.
+class TagsSection : public ReaderDataSection {
+public:
+    TagsSection(NoteStore &store, const BookmarkStore &bookmarks)
+        : m_store(store), m_bookmarks(bookmarks) {}
+    QString key() const override { return QStringLiteral("tags"); }
+    QJsonValue exported() const override;
+    std::optional<ImportRefusal> check(const QJsonValue &value) const override;
+    void merge(const QJsonValue &value) override;
+
+private:
+    NoteStore &m_store;
+    const BookmarkStore &m_bookmarks;
+};
+
+// Where the reader was: taken from the file only when this copy has no place of its own.
+class ReadingPlaceSection : public ReaderDataSection {
+public:
+    ReadingPlaceSection(KeyValueStore &store, const StorageService &storage);
+    QString key() const override { return QStringLiteral("readingPlace"); }
+    QJsonValue exported() const override;
+    std::optional<ImportRefusal> check(const QJsonValue &value) const override;
+    void merge(const QJsonValue &value) override;
+
+private:
+    KeyValueStore &m_store;
+    QString m_storedName;
+};
+
+// The reader's choices (reading size, theme, recitation): each taken from the file only when
+// this copy has not made that choice; they take effect at the next start.
+class SettingsSection : public ReaderDataSection {
+public:
+    // The keys the settings providers store their choices under.
+    static const QStringList settingKeys;
+
+    SettingsSection(KeyValueStore &store, const StorageService &storage)
+        : m_store(store), m_storage(storage) {}
+    QString key() const override { return QStringLiteral("settings"); }
+    QJsonValue exported() const override;
+    std::optional<ImportRefusal> check(const QJsonValue &value) const override;
+    void merge(const QJsonValue &value) override;
+
+private:
+    KeyValueStore &m_store;
+    const StorageService &m_storage;
+};
+
+} // namespace velarin
