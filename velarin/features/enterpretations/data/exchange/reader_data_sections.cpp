@@ -7,6 +7,7 @@
 #include "features/enterpretations/data/notes/note_merge.h"
 #include "features/enterpretations/data/notes/note_store.h"
 #include "features/enterpretations/data/notes/tag_list.h"
+#include "features/enterpretations/data/plans/reading_plan_store.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -196,6 +197,34 @@ void SettingsSection::merge(const QJsonValue &value) {
         if (settings.contains(key) && !m_store.value(storedName))
             m_store.setValue(storedName, settings.value(key));
     }
+}
+
+QJsonValue ReadingPlansSection::exported() const {
+    return m_store.plansAsJson();
+}
+
+std::optional<ImportRefusal> ReadingPlansSection::check(const QJsonValue &value) const {
+    if (!value.isArray())
+        return ImportRefusal::Damaged;
+    for (const QJsonValue &entry : value.toArray()) {
+        if (!ReadingPlan::fromJson(entry.toObject()))
+            return ImportRefusal::Damaged;
+    }
+    return std::nullopt;
+}
+
+void ReadingPlansSection::merge(const QJsonValue &value) {
+    m_store.merge(value.toArray());
+}
+
+ReaderDataSections::ReaderDataSections(const ReaderDataStores &stores)
+    : m_bookmarks(stores.bookmarks), m_notes(stores.notes), m_tags(stores.notes, stores.bookmarks),
+      m_readingPlace(stores.settings, stores.storage), m_settings(stores.settings, stores.storage),
+      m_plans(stores.plans) {}
+
+ReaderDataExchange ReaderDataSections::exchange() {
+    return ReaderDataExchange(
+        {&m_bookmarks, &m_notes, &m_tags, &m_readingPlace, &m_settings, &m_plans});
 }
 
 } // namespace velarin

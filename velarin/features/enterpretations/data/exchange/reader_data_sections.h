@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/enterpretations/data/exchange/reader_data_exchange.h"
 #include "features/enterpretations/data/exchange/reader_data_section.h"
 
 #include <QStringList>
@@ -9,10 +10,11 @@ namespace velarin {
 class BookmarkStore;
 class KeyValueStore;
 class NoteStore;
+class ReadingPlanStore;
 class StorageService;
 
 // The sections of the reader's data this version exports: bookmarks, notes, the tags, the
-// reading place and the settings.
+// reading place, the settings and the reading plans (`ReaderDataSections` holds them all).
 
 class BookmarksSection : public ReaderDataSection {
 public:
@@ -84,6 +86,43 @@ public:
 private:
     KeyValueStore &m_store;
     const StorageService &m_storage;
+};
+
+// Every plan with its days and what was read of it; a plan here gains what was read of it there.
+class ReadingPlansSection : public ReaderDataSection {
+public:
+    explicit ReadingPlansSection(ReadingPlanStore &store) : m_store(store) {}
+    QString key() const override { return QStringLiteral("readingPlans"); }
+    QJsonValue exported() const override;
+    std::optional<ImportRefusal> check(const QJsonValue &value) const override;
+    void merge(const QJsonValue &value) override;
+
+private:
+    ReadingPlanStore &m_store;
+};
+
+// The stores an export reads and an import merges into.
+struct ReaderDataStores {
+    BookmarkStore &bookmarks;
+    NoteStore &notes;
+    KeyValueStore &settings;
+    const StorageService &storage;
+    ReadingPlanStore &plans;
+};
+
+// Every section of this version over one copy's stores, in the file's order.
+class ReaderDataSections {
+public:
+    explicit ReaderDataSections(const ReaderDataStores &stores);
+    ReaderDataExchange exchange();
+
+private:
+    BookmarksSection m_bookmarks;
+    NotesSection m_notes;
+    TagsSection m_tags;
+    ReadingPlaceSection m_readingPlace;
+    SettingsSection m_settings;
+    ReadingPlansSection m_plans;
 };
 
 } // namespace velarin

@@ -12,6 +12,7 @@
 #include "features/enterpretations/presentation/providers/bookmarks_provider.h"
 #include "features/enterpretations/presentation/providers/notes_provider.h"
 #include "features/enterpretations/presentation/providers/reading_place_keeper.h"
+#include "features/enterpretations/presentation/providers/reading_plans_provider.h"
 
 #include <QFile>
 #include <QPointer>
@@ -24,23 +25,12 @@ namespace velarin {
 namespace {
 
 // The sections of this version, over the container's stores; they live as long as the call.
-struct Sections {
-    BookmarksSection bookmarks;
-    NotesSection notes;
-    TagsSection tags;
-    ReadingPlaceSection readingPlace;
-    SettingsSection settings;
-
+struct Sections : ReaderDataSections {
     explicit Sections(ProviderContainer &container)
-        : bookmarks(container.read(bookmarksProvider).store()),
-          notes(container.read(noteStoreProvider)),
-          tags(container.read(noteStoreProvider), container.read(bookmarksProvider).store()),
-          readingPlace(container.read(keyValueStoreProvider),
-                       container.read(storageServiceProvider)),
-          settings(container.read(keyValueStoreProvider), container.read(storageServiceProvider)) {}
-    ReaderDataExchange exchange() {
-        return ReaderDataExchange({&bookmarks, &notes, &tags, &readingPlace, &settings});
-    }
+        : ReaderDataSections(
+              {container.read(bookmarksProvider).store(), container.read(noteStoreProvider),
+               container.read(keyValueStoreProvider), container.read(storageServiceProvider),
+               container.read(readingPlansProvider).store()}) {}
 };
 
 std::optional<QByteArray> readFile(const QString &path) {

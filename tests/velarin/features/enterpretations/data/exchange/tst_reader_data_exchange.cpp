@@ -5,6 +5,9 @@
 #include "features/enterpretations/data/exchange/reader_data_exchange.h"
 #include "features/enterpretations/data/exchange/reader_data_sections.h"
 #include "features/enterpretations/data/notes/note_store.h"
+#include "features/enterpretations/data/plans/plan_schedule.h"
+#include "features/enterpretations/data/plans/reading_plan_store.h"
+#include "support/whole_plan_text.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,29 +32,33 @@ struct ReaderData {
         : bookmarks(folder + QStringLiteral("/bookmarks.json"), worker),
           notes(folder + QStringLiteral("/notes.json"), worker),
           settingsStore(folder + QStringLiteral("/settings.json"), worker), storage(settingsStore),
-          bookmarksSection(bookmarks), notesSection(notes), tagsSection(notes, bookmarks),
-          placeSection(settingsStore, storage), settingsSection(settingsStore, storage) {
+          plans(folder + QStringLiteral("/reading_plans.json"), worker),
+          sections({bookmarks, notes, settingsStore, storage, plans}) {
         bookmarks.load();
         notes.load();
         settingsStore.load();
+        plans.load();
     }
 
-    ReaderDataExchange exchange() {
-        return ReaderDataExchange(
-            {&bookmarksSection, &notesSection, &tagsSection, &placeSection, &settingsSection});
-    }
+    ReaderDataExchange exchange() { return sections.exchange(); }
     QByteArray exported() { return exchange().exportDocument(at(9)); }
 
     BookmarkStore bookmarks;
     NoteStore notes;
     KeyValueStore settingsStore;
     StorageService storage;
-    BookmarksSection bookmarksSection;
-    NotesSection notesSection;
-    TagsSection tagsSection;
-    ReadingPlaceSection placeSection;
-    SettingsSection settingsSection;
+    ReadingPlanStore plans;
+    ReaderDataSections sections;
 };
+
+// A 30-day plan of the whole Quran with its first day read.
+ReadingPlan khatmah() {
+    const PlanSchedule schedule(wholePlanText());
+    ReadingPlan plan = schedule.make(QStringLiteral("khatmah"), QStringLiteral("斋月通读"),
+                                     {0, PlanText::verseCount - 1}, QDate(2026, 12, 1), 30);
+    schedule.record(plan, plan.days[0].portion, QDate(2026, 12, 1));
+    return plan;
+}
 
 QByteArray withNotes(const QByteArray &notes, int version = 1,
                      const QByteArray &format = "velarin-reader-data") {
@@ -89,6 +96,7 @@ private:
                                     1.2);
         data.settingsStore.setValue(data.storage.storedName(QStringLiteral("last_reading_place")),
                                     QStringLiteral("range 2:255-257"));
+        data.plans.put(khatmah());
     }
 
 private slots:
@@ -104,6 +112,8 @@ private slots:
         QCOMPARE(QJsonDocument::fromJson(target.exported()), QJsonDocument::fromJson(exported));
         QCOMPARE(target.notes.notes(), source.notes.notes());
         QCOMPARE(target.bookmarks.bookmarks(), source.bookmarks.bookmarks());
+        QCOMPARE(target.plans.plansAsJson(), source.plans.plansAsJson());
+        QCOMPARE(target.plans.plans().size(), 1);
     }
 
     void importingAnExportIntoItsOwnCopyChangesNothing() {
@@ -159,6 +169,10 @@ private slots:
             << QByteArray(R"({"format":"velarin-reader-data","version":1,"notes":[)" + good +
                           R"(],"readingPlace":{"page":"chapter","chapter":0,"verse":1,"last":1}})")
             << ImportRefusal::PlaceOutsideQuran;
+        QTest::newRow("a reading plan that is not one")
+            << QByteArray(R"({"format":"velarin-reader-data","version":1,"notes":[)" + good +
+                          R"(],"readingPlans":[{"id":"p","name":"x"}]})")
+            << ImportRefusal::Damaged;
     }
     void aFileItCannotTakeIsRefusedAndNothingChanges() {
         QFETCH(QByteArray, file);
