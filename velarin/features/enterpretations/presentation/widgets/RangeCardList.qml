@@ -133,7 +133,9 @@ Flickable {
     }
 
     contentWidth: width
-    contentHeight: column.height + 2 * margin
+    // Set from the column's height, not bound to it: keeping the anchor lays the column out
+    // within the change of the content height, which a binding would drop as a loop.
+    contentHeight: 2 * margin
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {}
 
@@ -196,6 +198,7 @@ Flickable {
         x: list.margin
         y: list.margin
         width: list.width - 2 * list.margin
+        onHeightChanged: list.contentHeight = height + 2 * list.margin
 
         Column {
             id: headerItems

@@ -170,6 +170,27 @@ TestCase {
         compare(testApp.rangeRequests.length, 41);
     }
 
+    // Scrolled by the mouse wheel, the list reaches its real end: the footer's arrows come wholly
+    // into view (the content height once lagged the footer that appears at the end).
+    function test_theWheelBringsTheArrowsAtTheEndWhollyIntoView() {
+        openMasterPage();
+        const screen = openChapter(36);
+        const list = screen.list;
+        const arrows = arrowsOf(screen);
+        const atTheEnd = () => arrows.visible && list.contentY >= list.contentHeight - list.height - 1;
+        for (let i = 0; i < 200 && !atTheEnd(); ++i) {
+            for (let k = 0; k < 10; ++k)
+                mouseWheel(list, 200, 300, 0, -120);
+            wait(30);
+        }
+        waitForSettledList(list);
+        for (let k = 0; k < 20; ++k)
+            mouseWheel(list, 200, 300, 0, -120);
+        tryVerify(() => !list.moving);
+        const bottom = arrows.mapToItem(list, 0, arrows.height).y;
+        verify(bottom <= list.height, "the arrows end at " + bottom + " of " + list.height);
+    }
+
     function test_footerArrowsAtTheFirstAndLastChapter_data() {
         return [
             { tag: "chapter 1", chapterNumber: 1, previousEnabled: false, nextEnabled: true,
