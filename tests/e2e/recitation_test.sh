@@ -116,7 +116,7 @@ kill "$host_pid"
 wait "$host_pid" 2>/dev/null || true
 click_at 150 300 4 10 # the drawer scrolled back to its top
 sleep 1
-click_at 150 182 # chapter 1 in the drawer, below the parts and chapters headers
+click_at 150 228 # chapter 1 in the drawer, below the parts, notes and chapters rows
 wait_until_orange 6 80 07_chapter_1_again "chapter 1 marked in the drawer"
 sleep 1
 before=$(wc -l <"$recitation_log")
