@@ -26,6 +26,9 @@ Item {
         if (event.matches(StandardKey.Copy) && card.range) {
             copying.copy(card.range.id);
             event.accepted = true;
+        } else if (event.key === Qt.Key_H && event.modifiers === Qt.ControlModifier) {
+            versesPanel.memorisation.active = !versesPanel.memorisation.active;
+            event.accepted = true;
         }
     }
 
@@ -88,6 +91,7 @@ Item {
             Item { width: 1; height: 10 }
 
             VersesPanel {
+                id: versesPanel
                 objectName: "versesPanel"
                 width: body.width
                 rangeId: card.range ? card.range.id : 0
@@ -107,6 +111,10 @@ Item {
                     InformationSection {
                         objectName: "section"
                         width: parent.width
+                        // Hidden with the Arabic for a reader who recites the meaning.
+                        visible: !(versesPanel.memorisation.active
+                                   && versesPanel.memorisation.hidesTranslation
+                                   && modelData.key === "translation")
                         title: modelData.title
                         content: modelData.content
                         multiplier: card.multiplier
