@@ -99,6 +99,10 @@ BookmarksModel *AppProviders::bookmarks() const {
     return &m_container.read(bookmarksProvider);
 }
 
+LearntRangesModel *AppProviders::learntRanges() const {
+    return &m_container.read(learntRangesProvider);
+}
+
 ReadingPlaceKeeper *AppProviders::readingPlace() const {
     return &m_container.read(readingPlaceProvider);
 }

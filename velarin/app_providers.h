@@ -9,6 +9,7 @@
 #include "download_progress.h"
 #include "features/enterpretations/presentation/providers/audio_player_provider.h"
 #include "features/enterpretations/presentation/providers/bookmarks_provider.h"
+#include "features/enterpretations/presentation/providers/learnt_ranges_provider.h"
 #include "features/enterpretations/presentation/providers/reading_place_keeper.h"
 #include "features/enterpretations/presentation/providers/recitation_options.h"
 #include "features/settings/presentation/providers/font_size_provider.h"
@@ -52,6 +53,7 @@ class AppProviders : public QObject {
     Q_PROPERTY(velarin::AudioPlayerProvider *audioPlayer READ audioPlayer CONSTANT)
     Q_PROPERTY(velarin::RecitationOptions *recitationOptions READ recitationOptions CONSTANT)
     Q_PROPERTY(velarin::BookmarksModel *bookmarks READ bookmarks CONSTANT)
+    Q_PROPERTY(velarin::LearntRangesModel *learntRanges READ learntRanges CONSTANT)
     Q_PROPERTY(velarin::ReadingPlaceKeeper *readingPlace READ readingPlace CONSTANT)
     Q_PROPERTY(velarin::NavigationService *navigation READ navigation CONSTANT)
     Q_PROPERTY(velarin::ContextService *context READ context CONSTANT)
@@ -79,6 +81,7 @@ public:
     AudioPlayerProvider *audioPlayer() const;
     RecitationOptions *recitationOptions() const;
     BookmarksModel *bookmarks() const;
+    LearntRangesModel *learntRanges() const;
     ReadingPlaceKeeper *readingPlace() const;
     NavigationService *navigation() const;
     ContextService *context() const;

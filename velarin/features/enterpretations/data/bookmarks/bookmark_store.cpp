@@ -1,9 +1,9 @@
 #include "bookmark_store.h"
 
+#include "core/services/damaged_store_file.h"
 #include "core/utils/json_file.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -120,23 +120,8 @@ void BookmarkStore::onWritten(quint64, bool saved) {
 }
 
 bool BookmarkStore::setFileAside(const QString &why) {
-    if (!m_writer.holdsLock()) {
-        // Another running copy's file: not this copy's to move.
-        qWarning().noquote() << "The bookmarks file" << m_filePath << "cannot be read, because"
-                             << why + QStringLiteral(", and another running copy holds it");
-        m_fileHeldBack = true;
-        return false;
-    }
-    const QString stamp =
-        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
-    const QString aside = m_filePath + QStringLiteral(".damaged-") + stamp;
-    if (QFile::rename(m_filePath, aside)) {
-        qWarning().noquote() << "The bookmarks file was set aside as" << aside << "because" << why;
+    if (setDamagedFileAside(m_writer, m_filePath, QStringLiteral("The bookmarks file"), why))
         return true;
-    }
-    // Writing over it would lose what it holds.
-    qWarning().noquote() << "The bookmarks file" << m_filePath << "cannot be read, because" << why
-                         << ", nor set aside: bookmarks are not saved";
     m_fileHeldBack = true;
     return false;
 }

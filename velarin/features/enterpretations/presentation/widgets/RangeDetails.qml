@@ -155,6 +155,23 @@ Item {
                 }
 
                 IconButton {
+                    objectName: "learntButton"
+
+                    readonly property bool learnt: AppProviders.learntRanges.revision >= 0
+                                                   && !!card.range
+                                                   && AppProviders.learntRanges.isLearnt(
+                                                       card.range.chapterNumber,
+                                                       card.range.fromVerseNumber)
+
+                    iconName: learnt ? "check_circle" : "check_circle_outline"
+                    iconSize: 26
+                    tooltip: AppProviders.localization.text(learnt ? "Unmark_learnt" : "Mark_learnt")
+                    onClicked: AppProviders.learntRanges.toggle(card.range.chapterNumber,
+                                                                card.range.fromVerseNumber,
+                                                                card.range.toVerseNumber)
+                }
+
+                IconButton {
                     objectName: "bookmarkButton"
 
                     readonly property bool marked: AppProviders.bookmarks.revision >= 0

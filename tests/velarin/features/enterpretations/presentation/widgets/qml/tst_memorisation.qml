@@ -204,4 +204,30 @@ TestCase {
         memorisation.active = false;
         verify(translationShown());
     }
+
+    // "已背会" marks the range by chapter and first verse; the counts follow.
+    function test_theLearntButtonMarksTheRange() {
+        const card = cardFor(2);
+        const learnt = AppProviders.learntRanges;
+        const button = findChild(card, "learntButton");
+        const before = learnt.learntCount;
+        verify(!button.learnt);
+        compare(button.tooltip, "标记为已背会");
+        mouseClick(button);
+        try {
+            verify(learnt.isLearnt(2, 1));
+            verify(button.learnt);
+            compare(button.tooltip, "取消已背会");
+            compare(learnt.learntCount, before + 1);
+            tryCompare(learnt, "rangeCount", 556);
+            compare(learnt.chapterCount(2), "1/40");
+            compare(learnt.chapterCount(3), "");
+            compare(learnt.totalCount(), (before + 1) + "/556");
+        } finally {
+            if (learnt.isLearnt(2, 1))
+                mouseClick(button);
+        }
+        verify(!learnt.isLearnt(2, 1));
+        compare(learnt.learntCount, before);
+    }
 }
