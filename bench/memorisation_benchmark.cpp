@@ -8,14 +8,11 @@
 // revealed until the next frame), with the longest of each turn as `..._max_ms`.
 
 #include "app_providers.h"
-#include "core/services/database_service.h"
-#include "core/services/localization_service.h"
 #include "core/services/navigation_service.h"
-#include "core/services/storage_service.h"
 #include "features/enterpretations/presentation/memorisation/range_memorisation.h"
-#include "support/await_task.h"
 #include "support/temporary_app.h"
 #include "themes/app_fonts.h"
+#include "window_frames.h"
 
 #include <QElapsedTimer>
 #include <QFont>
@@ -31,36 +28,13 @@
 
 using namespace velarin;
 using namespace velarin::testing;
+using namespace velarin::bench;
 
 namespace {
 
-constexpr int patienceMs = 60000;
 constexpr double longestRangeOfChapterTwo = 26;
 constexpr int turns = 15;
 constexpr int revealsPerTurn = 20;
-
-void runEventLoopOnce() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// Runs the event loop until `done` holds, then until the window has shown it in a frame.
-void waitUntilPainted(QQuickWindow &window, const std::function<bool()> &done) {
-    QElapsedTimer patience;
-    patience.start();
-    while (!done()) {
-        if (patience.elapsed() > patienceMs)
-            qFatal("timed out waiting for the screen");
-        runEventLoopOnce();
-    }
-    bool swapped = false;
-    const auto connection =
-        QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
-    window.update();
-    while (!swapped)
-        runEventLoopOnce();
-    QObject::disconnect(connection);
-}
 
 // From `change` until the window has shown it.
 double frameAfter(QQuickWindow &window, const std::function<void()> &change) {
@@ -68,13 +42,7 @@ double frameAfter(QQuickWindow &window, const std::function<void()> &change) {
     clock.start();
     change();
     waitUntilPainted(window, [] { return true; });
-    return double(clock.nsecsElapsed()) / 1e6;
-}
-
-double median(QList<double> values) {
-    std::sort(values.begin(), values.end());
-    const qsizetype middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    return millisecondsSince(clock);
 }
 
 // The verses panel of the range page on top, once its verses are shown.
@@ -86,12 +54,6 @@ QQuickItem *rangePagePanel() {
     if (!paragraph || !paragraph->property("text").toString().contains(QStringLiteral("197:1")))
         return nullptr;
     return panel;
-}
-
-void startServices(ProviderContainer &container) {
-    awaitTask(container.read(localizationServiceProvider).initialize());
-    awaitTask(container.read(storageServiceProvider).initialize());
-    awaitTask(container.read(databaseServiceProvider).initialize());
 }
 
 } // namespace
