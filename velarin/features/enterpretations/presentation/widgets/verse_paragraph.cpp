@@ -60,13 +60,17 @@ QString wordHtml(const QString &word, const QList<TextSpan> &marks, const QColor
            joiner + word.mid(first).toHtmlEscaped();
 }
 
+QList<TextSpan> searchMarksIn(const QString &shown, const Verse &verse,
+                              const VerseParagraph::SearchMatch &match) {
+    if (match.query.isEmpty())
+        return {};
+    return SearchMarks::inVerse(shown, match.simpleTexts.value(verse.order), match.query);
+}
+
 QString verseWordsHtml(const Verse &verse, int verseIndex, const VerseParagraph::SearchMatch &match,
                        const QColor &markColor, const WordStyles &styles) {
     const QString shown = Helpers::standardArabic(verse.content);
-    const QList<TextSpan> marks =
-        match.query.isEmpty()
-            ? QList<TextSpan>()
-            : SearchMarks::inVerse(shown, match.simpleTexts.value(verse.order), match.query);
+    const QList<TextSpan> marks = searchMarksIn(shown, verse, match);
     const QString address = QStringLiteral("<a href=\"%1:%2\" style=\"%3\">");
     const WordReveal *reveal = styles.concealed.reveal;
     QString html;
@@ -112,10 +116,21 @@ QString VerseParagraph::paragraphHtml(const QList<Verse> &verses, qint64 highlig
         const QString style = verse.order == highlightedVerse ? highlighted
                               : verse.order == selectedVerse  ? selected
                                                               : sized;
+        const QString number =
+            span(sized, QLatin1Char(' ') + verseNumber(verse) + QLatin1Char(' ')) +
+            QStringLiteral("</a>");
+        // Word links cost the layout as much again: they are there only while words can be
+        // hidden, and a verse is one link the rest of the time.
+        if (!hidden.reveal) {
+            const QString shown = Helpers::standardArabic(verse.content);
+            html += numberLink.arg(verse.order).arg(shownLink);
+            html += span(style, SearchMarks::markedHtml(shown, searchMarksIn(shown, verse, match),
+                                                        marks.search));
+            html += number;
+            continue;
+        }
         html += span(style, verseWordsHtml(verse, index, match, marks.search, styles));
-        html += numberLink.arg(verse.order).arg(shownLink);
-        html += span(sized, QLatin1Char(' ') + verseNumber(verse) + QLatin1Char(' ')) +
-                QStringLiteral("</a>");
+        html += numberLink.arg(verse.order).arg(shownLink) + number;
     }
     return html + QStringLiteral("</p>");
 }

@@ -22,10 +22,10 @@ struct HiddenWords {
 // The Arabic text of one range as one right-to-left rich-text paragraph: each verse followed by
 // its number in Arabic-Indic digits, the verse being recited on yellow and the verse the reader
 // chose (to copy it) on pale blue, and in a search result what the search matched on the mark
-// colour. Each word is a link of its own ("verse:word", both from 1) and each verse number a link
-// to its verse, so that a click or a key reaches one word. While the reader recites from memory,
-// hidden words keep their place and shape but are drawn as a faint bar. The plain text is the
-// same paragraph, for screen readers and copying.
+// colour; each verse, with its number, is a link to it. While the reader recites from memory
+// (with a reveal state) each word is a link of its own ("verse:word", both from 1), so that a
+// click reaches one word, and hidden words keep their place and shape but are drawn as a faint
+// line. The plain text is the same paragraph, for screen readers and copying.
 class VerseParagraph {
 public:
     // A search's query and the simple spelling of each verse, by verse number, for its marks.

@@ -39,45 +39,39 @@ private slots:
         QTest::addColumn<qint64>("highlighted");
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<QString>("expected");
-        const QString link = QStringLiteral("style=\"text-decoration:none;color:#ff000000\">");
         QTest::newRow("numbers in Arabic-Indic digits between spaces")
             << twoVerses << qint64(0) << 20
             << QStringLiteral("<p dir=\"rtl\">"
-                              "<span style=\"font-size:20px\"><a href=\"11:1\" %1أَلَا</a></span>"
-                              "<a href=\"11\" %1<span style=\"font-size:20px\"> ١١ </span></a>"
-                              "<span style=\"font-size:20px\"><a href=\"12:1\" %1إِنَّهُمۡ</a></span>"
-                              "<a href=\"12\" %1<span style=\"font-size:20px\"> ١٢ </span></a></p>")
-                   .arg(link);
+                              "<a href=\"11\" style=\"text-decoration:none;color:#ff000000\">"
+                              "<span style=\"font-size:20px\">أَلَا</span>"
+                              "<span style=\"font-size:20px\"> ١١ </span></a>"
+                              "<a href=\"12\" style=\"text-decoration:none;color:#ff000000\">"
+                              "<span style=\"font-size:20px\">إِنَّهُمۡ</span>"
+                              "<span style=\"font-size:20px\"> ١٢ </span></a></p>");
         QTest::newRow("the highlight marks the verse, not its number")
             << twoVerses << qint64(12) << 28
             << QStringLiteral("<p dir=\"rtl\">"
-                              "<span style=\"font-size:28px\"><a href=\"11:1\" %1أَلَا</a></span>"
-                              "<a href=\"11\" %1<span style=\"font-size:28px\"> ١١ </span></a>"
-                              "<span style=\"font-size:28px;background-color:#ffff00\">"
-                              "<a href=\"12:1\" %1إِنَّهُمۡ</a></span>"
-                              "<a href=\"12\" %1<span style=\"font-size:28px\"> ١٢ </span></a></p>")
-                   .arg(link);
+                              "<a href=\"11\" style=\"text-decoration:none;color:#ff000000\">"
+                              "<span style=\"font-size:28px\">أَلَا</span>"
+                              "<span style=\"font-size:28px\"> ١١ </span></a>"
+                              "<a href=\"12\" style=\"text-decoration:none;color:#ff000000\">"
+                              "<span style=\"font-size:28px;background-color:#ffff00\">إِنَّهُمۡ</span>"
+                              "<span style=\"font-size:28px\"> ١٢ </span></a></p>");
         QTest::newRow("a verse outside the list marks none")
             << twoVerses << qint64(13) << 20
             << QStringLiteral("<p dir=\"rtl\">"
-                              "<span style=\"font-size:20px\"><a href=\"11:1\" %1أَلَا</a></span>"
-                              "<a href=\"11\" %1<span style=\"font-size:20px\"> ١١ </span></a>"
-                              "<span style=\"font-size:20px\"><a href=\"12:1\" %1إِنَّهُمۡ</a></span>"
-                              "<a href=\"12\" %1<span style=\"font-size:20px\"> ١٢ </span></a></p>")
-                   .arg(link);
-        QTest::newRow("each word its own link, the spaces between them in the verse")
-            << QList<Verse>{verse(2, 2, QStringLiteral("لَا رَيۡبَۛ فِيهِۛ"))} << qint64(0) << 20
-            << QStringLiteral("<p dir=\"rtl\"><span style=\"font-size:20px\">"
-                              "<a href=\"2:1\" %1لَا</a> <a href=\"2:2\" %1رَيۡبَۛ</a> "
-                              "<a href=\"2:3\" %1فِيهِۛ</a></span>"
-                              "<a href=\"2\" %1<span style=\"font-size:20px\"> ٢ </span></a></p>")
-                   .arg(link);
+                              "<a href=\"11\" style=\"text-decoration:none;color:#ff000000\">"
+                              "<span style=\"font-size:20px\">أَلَا</span>"
+                              "<span style=\"font-size:20px\"> ١١ </span></a>"
+                              "<a href=\"12\" style=\"text-decoration:none;color:#ff000000\">"
+                              "<span style=\"font-size:20px\">إِنَّهُمۡ</span>"
+                              "<span style=\"font-size:20px\"> ١٢ </span></a></p>");
         QTest::newRow("content is escaped")
             << QList<Verse>{verse(2, 1, QStringLiteral("<b>&"))} << qint64(0) << 20
-            << QStringLiteral("<p dir=\"rtl\"><span style=\"font-size:20px\">"
-                              "<a href=\"1:1\" %1&lt;b&gt;&amp;</a></span>"
-                              "<a href=\"1\" %1<span style=\"font-size:20px\"> ١ </span></a></p>")
-                   .arg(link);
+            << QStringLiteral(
+                   "<p dir=\"rtl\"><a href=\"1\" style=\"text-decoration:none;color:#ff000000\">"
+                   "<span style=\"font-size:20px\">&lt;b&gt;&amp;</span>"
+                   "<span style=\"font-size:20px\"> ١ </span></a></p>");
         QTest::newRow("no verses yet")
             << QList<Verse>() << qint64(1) << 20 << QStringLiteral("<p dir=\"rtl\"></p>");
     }
@@ -108,9 +102,27 @@ private slots:
         const QList<Verse> verses{verse(2, 1), verse(2, 2)};
         const QString html = VerseParagraph::paragraphHtml(verses, highlighted, 20, selected);
         const QString firstVerse =
-            QStringLiteral("<p dir=\"rtl\"><span style=\"%1\"><a href=\"1:1\"")
+            QStringLiteral(
+                "<p dir=\"rtl\"><a href=\"1\" style=\"text-decoration:none;color:#ff000000\">"
+                "<span style=\"%1\">")
                 .arg(firstVerseStyle);
         QVERIFY2(html.startsWith(firstVerse), qPrintable(html));
+    }
+
+    // While words can be hidden, each word is a link of its own, the spaces between them in the
+    // verse's span.
+    void wordLinksWhileMemorising() {
+        WordReveal reveal({3});
+        reveal.revealAll();
+        const QString html = VerseParagraph::paragraphHtml(
+            {verse(2, 2, QStringLiteral("لَا رَيۡبَۛ فِيهِۛ"))}, 0, 20, 0, Qt::black, {},
+            MarkColors::of(Palette::light()), HiddenWords{&reveal});
+        QCOMPARE(html,
+                 QStringLiteral("<p dir=\"rtl\"><span style=\"font-size:20px\">"
+                                "<a href=\"2:1\" %1لَا</a> <a href=\"2:2\" %1رَيۡبَۛ</a> "
+                                "<a href=\"2:3\" %1فِيهِۛ</a></span>"
+                                "<a href=\"2\" %1<span style=\"font-size:20px\"> ٢ </span></a></p>")
+                     .arg(QStringLiteral("style=\"text-decoration:none;color:#ff000000\">")));
     }
 
     // Hidden words keep their text, so that they keep their place, but draw it transparent over
@@ -146,7 +158,11 @@ private slots:
             VerseParagraph::paragraphHtml(verses, highlighted, 20, selected, Qt::black, {},
                                           MarkColors::of(Palette::light()), HiddenWords{&reveal});
         QCOMPARE(wordStyles(html), styles);
-        const QString shownHtml = VerseParagraph::paragraphHtml(verses, highlighted, 20, selected);
+        WordReveal allShown({3});
+        allShown.revealAll();
+        const QString shownHtml =
+            VerseParagraph::paragraphHtml(verses, highlighted, 20, selected, Qt::black, {},
+                                          MarkColors::of(Palette::light()), HiddenWords{&allShown});
         QCOMPARE(html.section(QStringLiteral("<a href"), 0, 0),
                  shownHtml.section(QStringLiteral("<a href"), 0, 0));
         QCOMPARE(QTextDocumentFragment::fromHtml(html).toPlainText(),
@@ -168,11 +184,14 @@ private slots:
                  qPrintable(html));
     }
 
-    // A search mark inside a verse is drawn in the words it covers, cut at their links.
+    // While memorising, a search mark inside a verse is drawn in the words it covers, cut at
+    // their links.
     void searchMarksFollowTheWords() {
-        const QString html =
-            VerseParagraph::paragraphHtml({verse(2, 2, QStringLiteral("لَا رَيۡبَۛ فِيهِۛ"))}, 0, 20, 0,
-                                          Qt::black, {QStringLiteral("لا ريب"), {}});
+        WordReveal reveal({3});
+        reveal.revealAll();
+        const QString html = VerseParagraph::paragraphHtml(
+            {verse(2, 2, QStringLiteral("لَا رَيۡبَۛ فِيهِۛ"))}, 0, 20, 0, Qt::black,
+            {QStringLiteral("لا ريب"), {}}, MarkColors::of(Palette::light()), HiddenWords{&reveal});
         const QString mark = QStringLiteral("<span style=\"background-color:%1\">")
                                  .arg(Palette::light().searchMark.name());
         QVERIFY2(html.contains(QStringLiteral("\">") + mark + QStringLiteral("لَا</span></a> ")),
@@ -184,9 +203,7 @@ private slots:
     void storedOpenTanweenIsShownInItsUnicodeForm() {
         const QString html = VerseParagraph::paragraphHtml(
             {verse(2, 7, QStringLiteral("عَظِيم\u065E غِشَٰوَة\u0657 رِزۡق\u0656"))}, 0, 20);
-        for (const QString &word : {QStringLiteral(">عَظِيم\u08F1<"), QStringLiteral(">غِشَٰوَة\u08F0<"),
-                                    QStringLiteral(">رِزۡق\u08F2<")})
-            QVERIFY2(html.contains(word), qPrintable(html));
+        QVERIFY(html.contains(QStringLiteral("عَظِيم\u08F1 غِشَٰوَة\u08F0 رِزۡق\u08F2")));
     }
 
     // As shown, in plain text: standard open tanween, each verse followed by its number.

@@ -32,7 +32,7 @@ TestCase {
         const watch = createTemporaryObject(rangeWatchComponent, testCase, { key: rangeId });
         tryVerify(() => !watch.state.loading);
         const card = createTemporaryObject(cardComponent, testCase, { range: watch.state.range });
-        tryVerify(() => paragraphOf(card).text.indexOf("href=\"1:1\"") >= 0);
+        tryVerify(() => paragraphOf(card).text.indexOf("</a>") >= 0);
         return card;
     }
 
@@ -100,16 +100,16 @@ TestCase {
         const card = cardFor(2);
         const paragraph = paragraphOf(card);
         const memorisation = memorisationOf(card);
-        const shown = places(paragraph);
         const height = paragraph.contentHeight;
         const shownDark = darkPoints(paragraph);
         verify(shownDark > 50, shownDark);
-        verify(shown["3:2"] !== undefined && shown["7"] !== undefined, JSON.stringify(shown));
 
+        // Each word is a link of its own while memorising; the lines stay as they were.
         clickControl(card, "memoriseSwitch");
         verify(memorisation.active);
         compare(memorisation.revealedCount, 0);
-        compare(places(paragraph), shown);
+        const shown = places(paragraph);
+        verify(shown["3:2"] !== undefined && shown["7"] !== undefined, JSON.stringify(shown));
         compare(paragraph.contentHeight, height);
         // The verse numbers stay; the words go, leaving a faint line.
         verify(darkPoints(paragraph) < shownDark / 3, darkPoints(paragraph));

@@ -47,7 +47,7 @@ TestCase {
 
     // The number (in Arabic-Indic digits) after each verse drawn on yellow.
     function highlightedNumbers(panel) {
-        const marked = /background-color:#ffff00">(?:(?!<\/span>).)*<\/span><a[^>]*><span[^>]*> ([^ ]+) </g;
+        const marked = /background-color:#ffff00">[^<]*<\/span><span[^>]*> ([^ ]+) </g;
         const text = paragraphOf(panel).text;
         const numbers = [];
         for (let match = marked.exec(text); match !== null; match = marked.exec(text))
@@ -98,13 +98,8 @@ TestCase {
                 verse12 = watch.state.verseAt(index);
         }
         const size = Theme.headlineLarge.scaled(AppProviders.fontSize.multiplier);
-        // Each word a link of its own, "verse:word", then the number, a link to the verse.
-        const words = verse12.content.split(" ");
-        const wordLinks = words.map((word, index) => "<a href=\"12:" + (index + 1) + "\" [^>]*>"
-                                    + word + "</a>");
-        const numbered = new RegExp(wordLinks.join(" ") + "</span><a href=\"12\" [^>]*>"
-                                    + "<span style=\"font-size:" + size + "px\"> \u0661\u0662 </span>");
-        verify(numbered.test(paragraphOf(panel).text), paragraphOf(panel).text);
+        const numbered = verse12.content + "</span><span style=\"font-size:" + size + "px\"> \u0661\u0662 </span>";
+        verify(paragraphOf(panel).text.indexOf(numbered) >= 0, paragraphOf(panel).text);
     }
 
     function test_highlightFollowsThePlayer() {
@@ -175,7 +170,7 @@ TestCase {
     }
 
     function chosenNumbers(panel) {
-        const chosen = /background-color:#d6e6f7">(?:(?!<\/span>).)*<\/span><a[^>]*><span[^>]*> ([^ ]+) </g;
+        const chosen = /background-color:#d6e6f7">[^<]*<\/span><span[^>]*> ([^ ]+) </g;
         const text = paragraphOf(panel).text;
         const numbers = [];
         for (let match = chosen.exec(text); match !== null; match = chosen.exec(text))
