@@ -51,7 +51,8 @@ QQuickItem *rangePagePanel() {
     auto *page = navigator ? navigator->property("currentItem").value<QQuickItem *>() : nullptr;
     auto *panel = page ? page->findChild<QQuickItem *>(QStringLiteral("versesPanel")) : nullptr;
     auto *paragraph = panel ? panel->findChild<QQuickItem *>(QStringLiteral("paragraph")) : nullptr;
-    if (!paragraph || !paragraph->property("text").toString().contains(QStringLiteral("197:1")))
+    if (!paragraph ||
+        !paragraph->property("text").toString().contains(QStringLiteral("href=\"197\"")))
         return nullptr;
     return panel;
 }
