@@ -68,12 +68,12 @@ same_image "$work/02_shown-verses.png" "$work/06_all_revealed-verses.png" ||
 # The card's buttons are below its translation: at the end of the chapter.
 click_at 640 400 5 6 40
 settle 07_card_buttons
-learnt_button="529 653"
-crop 07_card_buttons 40x40+509+633 "$work/learnt_before.png"
+learnt_button="585 653"
+crop 07_card_buttons 40x40+565+633 "$work/learnt_before.png"
 press_at $learnt_button
 sleep 0.5
 shot 08_learnt
-crop 08_learnt 40x40+509+633 "$work/learnt_after.png"
+crop 08_learnt 40x40+565+633 "$work/learnt_after.png"
 ! same_image "$work/learnt_before.png" "$work/learnt_after.png" || fail "the 已背会 button did not change"
 wait_for 10 "the learnt range on disk" grep -q '"chapter": 1' "$data_dir/learnt_ranges.json"
 stop_app

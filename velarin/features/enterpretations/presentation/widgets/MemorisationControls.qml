@@ -5,13 +5,19 @@ import Velarin
 
 // The memorisation switches of a verses panel: "背诵" hides the Arabic of the range; while it is
 // on, the translation can be hidden too, the first letter of each hidden word shown as a hint,
-// the verse heard revealed as it is recited, and every word shown or hidden at once.
-Flow {
+// the verse heard revealed as it is recited, and every word shown or hidden at once. The row is
+// as tall as one switch from the start, so that a card does not grow once its rows are laid out
+// (a list keeping its place would slip by that much); it grows only when its switches wrap.
+Item {
     id: controls
 
     required property RangeMemorisation memorisation
 
-    spacing: 4
+    implicitHeight: Math.max(row.implicitHeight, memoriseSwitch.implicitHeight)
+
+    function forceLayout() {
+        row.forceLayout();
+    }
 
     component MemorisationSwitch: Switch {
         font.pixelSize: Theme.bodyMedium.pixelSize
@@ -30,48 +36,55 @@ Flow {
         Accessible.onPressAction: clicked()
     }
 
-    MemorisationSwitch {
-        objectName: "memoriseSwitch"
-        text: AppProviders.localization.text("Memorise")
-        checked: controls.memorisation.active
-        onToggled: controls.memorisation.active = checked
-    }
+    Flow {
+        id: row
+        width: controls.width
+        spacing: 4
 
-    MemorisationSwitch {
-        objectName: "hideTranslationSwitch"
-        visible: controls.memorisation.active
-        text: AppProviders.localization.text("Hide_translation")
-        checked: controls.memorisation.hidesTranslation
-        onToggled: controls.memorisation.hidesTranslation = checked
-    }
+        MemorisationSwitch {
+            id: memoriseSwitch
+            objectName: "memoriseSwitch"
+            text: AppProviders.localization.text("Memorise")
+            checked: controls.memorisation.active
+            onToggled: controls.memorisation.active = checked
+        }
 
-    MemorisationSwitch {
-        objectName: "firstLetterSwitch"
-        visible: controls.memorisation.active
-        text: AppProviders.localization.text("First_letter_hint")
-        checked: controls.memorisation.hintsFirstLetters
-        onToggled: controls.memorisation.hintsFirstLetters = checked
-    }
+        MemorisationSwitch {
+            objectName: "hideTranslationSwitch"
+            visible: controls.memorisation.active
+            text: AppProviders.localization.text("Hide_translation")
+            checked: controls.memorisation.hidesTranslation
+            onToggled: controls.memorisation.hidesTranslation = checked
+        }
 
-    MemorisationSwitch {
-        objectName: "revealWhileListeningSwitch"
-        visible: controls.memorisation.active
-        text: AppProviders.localization.text("Reveal_while_listening")
-        checked: controls.memorisation.revealsWhileListening
-        onToggled: controls.memorisation.revealsWhileListening = checked
-    }
+        MemorisationSwitch {
+            objectName: "firstLetterSwitch"
+            visible: controls.memorisation.active
+            text: AppProviders.localization.text("First_letter_hint")
+            checked: controls.memorisation.hintsFirstLetters
+            onToggled: controls.memorisation.hintsFirstLetters = checked
+        }
 
-    MemorisationButton {
-        objectName: "revealAllButton"
-        visible: controls.memorisation.active
-        text: AppProviders.localization.text("Reveal_all")
-        onClicked: controls.memorisation.revealAll()
-    }
+        MemorisationSwitch {
+            objectName: "revealWhileListeningSwitch"
+            visible: controls.memorisation.active
+            text: AppProviders.localization.text("Reveal_while_listening")
+            checked: controls.memorisation.revealsWhileListening
+            onToggled: controls.memorisation.revealsWhileListening = checked
+        }
 
-    MemorisationButton {
-        objectName: "hideAllButton"
-        visible: controls.memorisation.active
-        text: AppProviders.localization.text("Hide_all")
-        onClicked: controls.memorisation.hideAll()
+        MemorisationButton {
+            objectName: "revealAllButton"
+            visible: controls.memorisation.active
+            text: AppProviders.localization.text("Reveal_all")
+            onClicked: controls.memorisation.revealAll()
+        }
+
+        MemorisationButton {
+            objectName: "hideAllButton"
+            visible: controls.memorisation.active
+            text: AppProviders.localization.text("Hide_all")
+            onClicked: controls.memorisation.hideAll()
+        }
     }
 }

@@ -155,23 +155,6 @@ Item {
                 }
 
                 IconButton {
-                    objectName: "learntButton"
-
-                    readonly property bool learnt: AppProviders.learntRanges.revision >= 0
-                                                   && !!card.range
-                                                   && AppProviders.learntRanges.isLearnt(
-                                                       card.range.chapterNumber,
-                                                       card.range.fromVerseNumber)
-
-                    iconName: learnt ? "check_circle" : "check_circle_outline"
-                    iconSize: 26
-                    tooltip: AppProviders.localization.text(learnt ? "Unmark_learnt" : "Mark_learnt")
-                    onClicked: AppProviders.learntRanges.toggle(card.range.chapterNumber,
-                                                                card.range.fromVerseNumber,
-                                                                card.range.toVerseNumber)
-                }
-
-                IconButton {
                     objectName: "bookmarkButton"
 
                     readonly property bool marked: AppProviders.bookmarks.revision >= 0
@@ -187,6 +170,23 @@ Item {
                     onClicked: AppProviders.bookmarks.toggle(card.range.chapterNumber,
                                                              card.range.fromVerseNumber,
                                                              card.range.toVerseNumber)
+                }
+
+                IconButton {
+                    objectName: "learntButton"
+
+                    readonly property bool learnt: AppProviders.learntRanges.revision >= 0
+                                                   && !!card.range
+                                                   && AppProviders.learntRanges.isLearnt(
+                                                       card.range.chapterNumber,
+                                                       card.range.fromVerseNumber)
+
+                    iconName: learnt ? "check_circle" : "check_circle_outline"
+                    iconSize: 26
+                    tooltip: AppProviders.localization.text(learnt ? "Unmark_learnt" : "Mark_learnt")
+                    onClicked: AppProviders.learntRanges.toggle(card.range.chapterNumber,
+                                                                card.range.fromVerseNumber,
+                                                                card.range.toVerseNumber)
                 }
             }
         }
