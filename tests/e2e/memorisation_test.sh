@@ -11,9 +11,9 @@ source "$here/x11_session.sh"
 source "$here/reader_screen.sh"
 
 verses=640x86+346+388    # chapter 1's verses on its card, below the card's subject
-memorise_switch="365 511"
+memorise_switch="365 551"
 first_word="972 413"     # the first word, at the right end of the first line
-reveal_all="843 511"
+reveal_all="843 551"
 learnt_count=70x30+225+64 # the right end of chapter 1's row in the drawer
 
 # The pointer is moved first and the click waits for the window to follow it: a click that comes

@@ -100,6 +100,17 @@ FocusScope {
             onClicked: bar.player.nextVerse()
         }
 
+        PlayerBarChoice {
+            id: repeatPauseButton
+            objectName: "repeatPauseButton"
+            symbol: "record_voice_over"
+            title: bar.text("Repeat_pause")
+            choices: bar.options.repeatPauseChoices
+            current: bar.options.repeatPause
+            textOf: times => bar.options.repeatPauseText(times)
+            onChosen: value => bar.options.repeatPause = value
+        }
+
         FocusableButton {
             id: label
             objectName: "playingLabel"
@@ -194,17 +205,6 @@ FocusScope {
             current: bar.options.speed
             textOf: speed => bar.options.speedText(speed)
             onChosen: value => bar.options.speed = value
-        }
-
-        PlayerBarChoice {
-            id: repeatPauseButton
-            objectName: "repeatPauseButton"
-            symbol: "record_voice_over"
-            title: bar.text("Repeat_pause")
-            choices: bar.options.repeatPauseChoices
-            current: bar.options.repeatPause
-            textOf: times => bar.options.repeatPauseText(times)
-            onChosen: value => bar.options.repeatPause = value
         }
 
         Switch {

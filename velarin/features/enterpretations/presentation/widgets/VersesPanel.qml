@@ -209,12 +209,6 @@ Column {
         }
     }
 
-    MemorisationControls {
-        objectName: "memorisationControls"
-        width: panel.width
-        memorisation: panel.memorisation
-    }
-
     FocusableButton {
         id: reciteButton
         objectName: "reciteButton"
@@ -247,5 +241,11 @@ Column {
         }
 
         onClicked: paragraph.toggle()
+    }
+
+    MemorisationControls {
+        objectName: "memorisationControls"
+        width: panel.width
+        memorisation: panel.memorisation
     }
 }
