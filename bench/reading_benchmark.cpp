@@ -35,6 +35,7 @@
 #include "support/await_task.h"
 #include "support/temporary_app.h"
 #include "themes/app_fonts.h"
+#include "window_frames.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -54,16 +55,9 @@
 
 using namespace velarin;
 using namespace velarin::testing;
+using namespace velarin::bench;
 
 namespace {
-
-constexpr int patienceMs = 60000;
-
-double median(QList<double> values) {
-    std::sort(values.begin(), values.end());
-    const qsizetype middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 double residentMiB() {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -73,35 +67,6 @@ double residentMiB() {
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
     return -1;
-}
-
-// One pass of the event loop as the application's own loop runs it: objects handed to
-// deleteLater (a page the navigator let go of) are deleted too, which processEvents leaves out.
-void runEventLoopOnce() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-double millisecondsSince(const QElapsedTimer &clock) {
-    return double(clock.nsecsElapsed()) / 1e6;
-}
-
-// Runs the event loop until `done` holds, then until the window has shown it in a frame.
-void waitUntilPainted(QQuickWindow &window, const std::function<bool()> &done) {
-    QElapsedTimer patience;
-    patience.start();
-    while (!done()) {
-        if (patience.elapsed() > patienceMs)
-            qFatal("timed out waiting for the screen");
-        runEventLoopOnce();
-    }
-    bool swapped = false;
-    const auto connection =
-        QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
-    window.update();
-    while (!swapped)
-        runEventLoopOnce();
-    QObject::disconnect(connection);
 }
 
 // The longest gap between two frames of a window while recording, a new frame asked for as soon
@@ -284,12 +249,6 @@ double searchIndexBuildMs(ProviderContainer &container, const QString &databaseP
         SimpleTexts::fromFile(QStringLiteral(":/assets/search/simple_text.tsv"));
     SearchIndex::build(connection, db.verses(), texts);
     return millisecondsSince(clock);
-}
-
-void startServices(ProviderContainer &container) {
-    awaitTask(container.read(localizationServiceProvider).initialize());
-    awaitTask(container.read(storageServiceProvider).initialize());
-    awaitTask(container.read(databaseServiceProvider).initialize());
 }
 
 } // namespace

@@ -103,6 +103,10 @@ NotesModel *AppProviders::notes() const {
     return &m_container.read(notesProvider);
 }
 
+LearntRangesModel *AppProviders::learntRanges() const {
+    return &m_container.read(learntRangesProvider);
+}
+
 ReadingPlaceKeeper *AppProviders::readingPlace() const {
     return &m_container.read(readingPlaceProvider);
 }

@@ -9,6 +9,7 @@
 #include "download_progress.h"
 #include "features/enterpretations/presentation/providers/audio_player_provider.h"
 #include "features/enterpretations/presentation/providers/bookmarks_provider.h"
+#include "features/enterpretations/presentation/providers/learnt_ranges_provider.h"
 #include "features/enterpretations/presentation/providers/notes_provider.h"
 #include "features/enterpretations/presentation/providers/reading_place_keeper.h"
 #include "features/enterpretations/presentation/providers/reading_plans_provider.h"
@@ -55,6 +56,7 @@ class AppProviders : public QObject {
     Q_PROPERTY(velarin::RecitationOptions *recitationOptions READ recitationOptions CONSTANT)
     Q_PROPERTY(velarin::BookmarksModel *bookmarks READ bookmarks CONSTANT)
     Q_PROPERTY(velarin::NotesModel *notes READ notes CONSTANT)
+    Q_PROPERTY(velarin::LearntRangesModel *learntRanges READ learntRanges CONSTANT)
     Q_PROPERTY(velarin::ReadingPlaceKeeper *readingPlace READ readingPlace CONSTANT)
     Q_PROPERTY(velarin::ReadingPlans *readingPlans READ readingPlans CONSTANT)
     Q_PROPERTY(velarin::NavigationService *navigation READ navigation CONSTANT)
@@ -84,6 +86,7 @@ public:
     RecitationOptions *recitationOptions() const;
     BookmarksModel *bookmarks() const;
     NotesModel *notes() const;
+    LearntRangesModel *learntRanges() const;
     ReadingPlaceKeeper *readingPlace() const;
     ReadingPlans *readingPlans() const;
     NavigationService *navigation() const;

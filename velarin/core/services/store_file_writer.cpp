@@ -76,15 +76,6 @@ bool StoreFileWriter::holdsLock() {
     return false;
 }
 
-QString StoreFileWriter::setAside(const QString &path) {
-    if (!holdsLock())
-        return {};
-    const QString stamp =
-        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
-    const QString aside = path + QStringLiteral(".damaged-") + stamp;
-    return QFile::rename(path, aside) ? aside : QString();
-}
-
 bool StoreFileWriter::write(QList<FileContent> files, quint64 generation) {
     if (!holdsLock())
         return false;
@@ -110,11 +101,11 @@ void StoreFileWriter::waitForWrites() {
     reportOutcomes();
 }
 
-bool StoreFileWriter::setFileAside(const QString &what, const QString &why) {
+QString StoreFileWriter::setFileAside(const QString &what, const QString &why) {
     if (!holdsLock()) {
         qWarning().noquote() << "The" << what << "file" << m_storePath << "cannot be read, because"
                              << why + QStringLiteral(", and another running copy holds it");
-        return false;
+        return {};
     }
     const QString stamp =
         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
@@ -122,11 +113,11 @@ bool StoreFileWriter::setFileAside(const QString &what, const QString &why) {
     if (QFile::rename(m_storePath, aside)) {
         qWarning().noquote() << "The" << what << "file was set aside as" << aside << "because"
                              << why;
-        return true;
+        return aside;
     }
     qWarning().noquote() << "The" << what << "file" << m_storePath << "cannot be read, because"
                          << why << ", nor set aside:" << what << "are not saved";
-    return false;
+    return {};
 }
 
 void StoreFileWriter::reportOutcomes() {

@@ -43,15 +43,11 @@ public:
     void waitForWrites();
     // Moves a store file that cannot be read out of the way, to "<file>.damaged-<time>", so that
     // writing the store again loses nothing; `what` names the store and `why` the fault in the
-    // log. Refused when another running copy holds the lock (the file is not this copy's to move)
-    // or the file cannot be renamed: the store must then not write over it.
-    bool setFileAside(const QString &what, const QString &why);
+    // log. Returns the new name; empty when another running copy holds the lock (the file is not
+    // this copy's to move) or the file cannot be renamed: the store must then not write over it.
+    QString setFileAside(const QString &what, const QString &why);
 
     QString lockPath() const;
-    // Moves a store file that cannot be read to a new name beside it, "<path>.damaged-<time>",
-    // so that no save writes over what it holds. The new name; empty when this copy does not
-    // hold the lock or the file does not move.
-    QString setAside(const QString &path);
 
 signals:
     void written(quint64 generation, bool saved);

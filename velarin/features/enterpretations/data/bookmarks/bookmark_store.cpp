@@ -4,7 +4,6 @@
 #include "features/enterpretations/data/notes/tag_list.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -166,7 +165,7 @@ void BookmarkStore::onWritten(quint64, bool saved) {
 
 bool BookmarkStore::setFileAside(const QString &why) {
     // A damaged file that stays where it is must not be written over: it would lose what it holds.
-    m_fileHeldBack = !m_writer.setFileAside(QStringLiteral("bookmarks"), why);
+    m_fileHeldBack = m_writer.setFileAside(QStringLiteral("bookmarks"), why).isEmpty();
     return !m_fileHeldBack;
 }
 

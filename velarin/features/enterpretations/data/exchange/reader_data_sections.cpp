@@ -3,6 +3,7 @@
 #include "core/services/key_value_store.h"
 #include "core/services/storage_service.h"
 #include "features/enterpretations/data/bookmarks/bookmark_store.h"
+#include "features/enterpretations/data/memorisation/learnt_range_store.h"
 #include "features/enterpretations/data/models/reading_place.h"
 #include "features/enterpretations/data/notes/note_merge.h"
 #include "features/enterpretations/data/notes/note_store.h"
@@ -217,14 +218,44 @@ void ReadingPlansSection::merge(const QJsonValue &value) {
     m_store.merge(value.toArray());
 }
 
+QJsonValue LearntRangesSection::exported() const {
+    QJsonArray entries;
+    for (const LearntRange &mark : m_store.marks())
+        entries.append(learnt_range_json::toJson(mark));
+    return entries;
+}
+
+std::optional<ImportRefusal> LearntRangesSection::check(const QJsonValue &value) const {
+    if (!value.isArray())
+        return ImportRefusal::Damaged;
+    for (const QJsonValue &entry : value.toArray()) {
+        const QJsonObject fields = entry.toObject();
+        if (!inQuran(fields.value(chapterKey).toInt(), fields.value(verseKey).toInt(),
+                     fields.value(lastVerseKey).toInt()))
+            return ImportRefusal::PlaceOutsideQuran;
+        if (!learnt_range_json::fromJson(entry))
+            return ImportRefusal::Damaged;
+    }
+    return std::nullopt;
+}
+
+void LearntRangesSection::merge(const QJsonValue &value) {
+    QList<LearntRange> marks;
+    for (const QJsonValue &entry : value.toArray()) {
+        if (std::optional<LearntRange> mark = learnt_range_json::fromJson(entry))
+            marks.append(*mark);
+    }
+    m_store.merge(marks);
+}
+
 ReaderDataSections::ReaderDataSections(const ReaderDataStores &stores)
     : m_bookmarks(stores.bookmarks), m_notes(stores.notes), m_tags(stores.notes, stores.bookmarks),
       m_readingPlace(stores.settings, stores.storage), m_settings(stores.settings, stores.storage),
-      m_plans(stores.plans) {}
+      m_plans(stores.plans), m_learnt(stores.learnt) {}
 
 ReaderDataExchange ReaderDataSections::exchange() {
     return ReaderDataExchange(
-        {&m_bookmarks, &m_notes, &m_tags, &m_readingPlace, &m_settings, &m_plans});
+        {&m_bookmarks, &m_notes, &m_tags, &m_readingPlace, &m_settings, &m_plans, &m_learnt});
 }
 
 } // namespace velarin

@@ -9,12 +9,14 @@ namespace velarin {
 
 class BookmarkStore;
 class KeyValueStore;
+class LearntRangeStore;
 class NoteStore;
 class ReadingPlanStore;
 class StorageService;
 
 // The sections of the reader's data this version exports: bookmarks, notes, the tags, the
-// reading place, the settings and the reading plans (`ReaderDataSections` holds them all).
+// reading place, the settings, the reading plans and the learnt ranges (`ReaderDataSections`
+// holds them all).
 
 class BookmarksSection : public ReaderDataSection {
 public:
@@ -101,6 +103,19 @@ private:
     ReadingPlanStore &m_store;
 };
 
+// The ranges marked 已背会; a range marked on either side stays marked, with this copy's date.
+class LearntRangesSection : public ReaderDataSection {
+public:
+    explicit LearntRangesSection(LearntRangeStore &store) : m_store(store) {}
+    QString key() const override { return QStringLiteral("learntRanges"); }
+    QJsonValue exported() const override;
+    std::optional<ImportRefusal> check(const QJsonValue &value) const override;
+    void merge(const QJsonValue &value) override;
+
+private:
+    LearntRangeStore &m_store;
+};
+
 // The stores an export reads and an import merges into.
 struct ReaderDataStores {
     BookmarkStore &bookmarks;
@@ -108,6 +123,7 @@ struct ReaderDataStores {
     KeyValueStore &settings;
     const StorageService &storage;
     ReadingPlanStore &plans;
+    LearntRangeStore &learnt;
 };
 
 // Every section of this version over one copy's stores, in the file's order.
@@ -123,6 +139,7 @@ private:
     ReadingPlaceSection m_readingPlace;
     SettingsSection m_settings;
     ReadingPlansSection m_plans;
+    LearntRangesSection m_learnt;
 };
 
 } // namespace velarin

@@ -63,7 +63,7 @@ void NoteStore::readFrom(const QJsonObject &stored) {
 
 bool NoteStore::setFileAside(const QString &why) {
     // A damaged file that stays where it is must not be written over: it would lose what it holds.
-    m_fileHeldBack = !m_writer.setFileAside(QStringLiteral("notes"), why);
+    m_fileHeldBack = m_writer.setFileAside(QStringLiteral("notes"), why).isEmpty();
     if (!m_fileHeldBack)
         emit fileSetAside();
     return !m_fileHeldBack;

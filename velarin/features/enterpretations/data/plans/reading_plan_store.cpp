@@ -158,17 +158,12 @@ void ReadingPlanStore::onWritten(quint64, bool saved) {
 }
 
 bool ReadingPlanStore::setFileAside(const QString &why) {
-    const QString aside = m_writer.setAside(m_filePath);
-    if (aside.isEmpty()) {
-        // Writing over it would lose what it holds.
-        qWarning().noquote() << "The reading plans file" << m_filePath << "cannot be read, because"
-                             << why << ", nor set aside: plans are not saved";
-        m_fileHeldBack = true;
-        return false;
-    }
-    qWarning().noquote() << "The reading plans file was set aside as" << aside << "because" << why;
-    emit fileSetAside(aside);
-    return true;
+    const QString aside = m_writer.setFileAside(QStringLiteral("reading plans"), why);
+    // A damaged file that stays where it is must not be written over: it would lose what it holds.
+    m_fileHeldBack = aside.isEmpty();
+    if (!m_fileHeldBack)
+        emit fileSetAside(aside);
+    return !m_fileHeldBack;
 }
 
 } // namespace velarin

@@ -63,8 +63,11 @@ AudioPlayerProvider::AudioPlayerProvider(ProviderContainer &container,
     : m_container(container), m_player(std::move(player)),
       m_options(container.read(recitationOptionsProvider)) {
     connect(m_player.get(), &AudioPlayer::completed, this, [this] {
-        startDetached(playAfterHearing(), QStringLiteral("Playing what follows the verse"));
+        startDetached(playAfterHearing(m_heardMilliseconds),
+                      QStringLiteral("Playing what follows the verse"));
     });
+    m_pauseTick.setInterval(100);
+    connect(&m_pauseTick, &QTimer::timeout, this, &AudioPlayerProvider::tickRepeatPause);
     connect(m_player.get(), &AudioPlayer::stateChanged, this, &AudioPlayerProvider::onStateChanged);
     connect(m_player.get(), &AudioPlayer::errorOccurred, this, &AudioPlayerProvider::onError);
     connect(m_player.get(), &AudioPlayer::positionChanged, this,
@@ -83,6 +86,7 @@ AudioPlayerProvider::AudioPlayerProvider(ProviderContainer &container,
     connect(&m_options, &RecitationOptions::continuousChanged, this, followRules);
     connect(&m_options, &RecitationOptions::verseRepeatChanged, this, followRules);
     connect(&m_options, &RecitationOptions::rangeRepeatChanged, this, followRules);
+    connect(&m_options, &RecitationOptions::repeatPauseChanged, this, followRules);
 }
 
 void AudioPlayerProvider::setSourceResolver(SourceResolver resolve, DamagedSourceHandler onDamaged,
@@ -125,7 +129,8 @@ RecitationPosition AudioPlayerProvider::position() const {
 RecitationRules AudioPlayerProvider::rules() const {
     return {.continuous = m_options.continuous(),
             .verseRepeat = m_options.verseRepeat(),
-            .rangeRepeat = m_options.rangeRepeat()};
+            .rangeRepeat = m_options.rangeRepeat(),
+            .repeatPause = m_options.repeatPause()};
 }
 
 QCoro::Task<> AudioPlayerProvider::play(qint64 rangeId, QList<Verse> knownVerses) {
@@ -137,6 +142,7 @@ QCoro::Task<> AudioPlayerProvider::play(qint64 rangeId, QList<Verse> knownVerses
 }
 
 quint64 AudioPlayerProvider::newPress() {
+    endRepeatPause();
     m_pressStop.request_stop();
     m_pressStop = std::stop_source();
     m_refetched = false;
@@ -209,19 +215,25 @@ QCoro::Task<QList<Verse>> AudioPlayerProvider::readRangeHolding(qint64 chapterNu
 }
 
 QCoro::Task<> AudioPlayerProvider::pause() {
-    co_await m_player->pause();
+    if (inRepeatPause())
+        holdRepeatPause(true);
+    else
+        co_await m_player->pause();
 }
 
 QCoro::Task<> AudioPlayerProvider::resume() {
     if (!m_state.active() || m_state.isPlaying)
         co_return;
-    if (m_state.verses.isEmpty())
+    if (inRepeatPause())
+        holdRepeatPause(false);
+    else if (m_state.verses.isEmpty())
         co_await play(m_state.rangeIdForView());
     else
         co_await m_player->resume();
 }
 
 QCoro::Task<> AudioPlayerProvider::stop() {
+    endRepeatPause();
     co_await m_player->release();
     m_followingRange.clear();
     setState(m_state.copyWith({.currentVerseNumber = 0,
@@ -253,11 +265,70 @@ QCoro::Task<> AudioPlayerProvider::previous() {
     co_await goTo(*RecitationSteps::previous(position(), m_options.continuous()), newPress());
 }
 
-QCoro::Task<> AudioPlayerProvider::playAfterHearing() {
+QCoro::Task<> AudioPlayerProvider::playAfterHearing(qint64 verseMilliseconds) {
     if (!m_state.active() || m_state.verses.isEmpty())
         co_return;
-    if (const auto step = RecitationSteps::afterHearing(position(), rules()))
+    const auto step = RecitationSteps::afterHearing(position(), rules());
+    if (!step)
+        co_return;
+    const qint64 pause = RecitationSteps::pauseAfterHearing(position(), rules(), verseMilliseconds);
+    if (pause > 0)
+        startRepeatPause(*step, pause);
+    else
         co_await goTo(*step, m_lastPress);
+}
+
+int AudioPlayerProvider::repeatPauseLeft() const {
+    if (!inRepeatPause())
+        return 0;
+    return int(m_pauseHeld ? m_heldPauseLeft : std::max<qint64>(0, m_pauseEnd.remainingTime()));
+}
+
+void AudioPlayerProvider::startRepeatPause(RecitationStep step, qint64 milliseconds) {
+    m_stepAfterPause = step;
+    m_pausePress = m_lastPress;
+    m_pauseHeld = false;
+    m_pauseEnd.setRemainingTime(milliseconds);
+    m_pauseTick.start();
+    setState(m_state.copyWith({.isPlaying = true}));
+    emit repeatPauseChanged();
+}
+
+// A pause holds the silence where it is; play counts down the rest.
+void AudioPlayerProvider::holdRepeatPause(bool held) {
+    if (held == m_pauseHeld)
+        return;
+    if (held) {
+        m_heldPauseLeft = repeatPauseLeft();
+        m_pauseTick.stop();
+    } else {
+        m_pauseEnd.setRemainingTime(m_heldPauseLeft);
+        m_pauseTick.start();
+    }
+    m_pauseHeld = held;
+    setState(m_state.copyWith({.isPlaying = !held}));
+    emit repeatPauseChanged();
+}
+
+void AudioPlayerProvider::endRepeatPause() {
+    if (!inRepeatPause())
+        return;
+    m_stepAfterPause.reset();
+    m_pauseHeld = false;
+    m_pauseTick.stop();
+    emit repeatPauseChanged();
+}
+
+void AudioPlayerProvider::tickRepeatPause() {
+    if (repeatPauseLeft() > 0) {
+        emit repeatPauseChanged();
+        return;
+    }
+    const RecitationStep step = *m_stepAfterPause;
+    const quint64 press = m_pausePress;
+    endRepeatPause();
+    if (isLatest(press))
+        startDetached(goTo(step, press), QStringLiteral("Playing what follows the silence"));
 }
 
 QCoro::Task<> AudioPlayerProvider::goTo(RecitationStep step, quint64 press) {
@@ -331,7 +402,9 @@ QCoro::Task<> AudioPlayerProvider::playCurrentVerse(quint64 press) {
 QCoro::Task<> AudioPlayerProvider::prepareWhatFollows(quint64 press) {
     QPointer<AudioPlayerProvider> self(this);
     const auto step = RecitationSteps::afterHearing(position(), rules());
-    if (!step) {
+    // With a silence after each verse the player stops at the verse's end, and what follows
+    // starts once the silence is over.
+    if (!step || m_options.repeatPause() > 0) {
         co_await m_player->prepare(QUrl());
         co_return;
     }
@@ -358,7 +431,8 @@ QCoro::Task<> AudioPlayerProvider::prepareWhatFollows(quint64 press) {
 }
 
 void AudioPlayerProvider::onStateChanged(PlayerState state) {
-    setState(m_state.copyWith({.isPlaying = state == PlayerState::Playing}));
+    const bool counting = inRepeatPause() && !m_pauseHeld;
+    setState(m_state.copyWith({.isPlaying = state == PlayerState::Playing || counting}));
 }
 
 // A kept copy that cannot be played is fetched again, once; any other failure is told once.

@@ -6,7 +6,9 @@
 #include "features/enterpretations/presentation/states/audio_player_state.h"
 
 #include <QCoro/QCoroTask>
+#include <QDeadlineTimer>
 #include <QObject>
+#include <QTimer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -21,7 +23,9 @@ class RecitationOptions;
 
 // The one recitation player: plays the verses of a range one after another, one file per
 // verse, and keeps which verse is heard. As the listener chose, each verse and the range are
-// heard again, and the recitation goes on into the following ranges and chapters.
+// heard again, and the recitation goes on into the following ranges and chapters. With 跟读停顿
+// chosen, a silence follows each verse heard, a multiple of its length, for the listener to recite
+// it back; pause, stop and next work during it as during a verse.
 class AudioPlayerProvider : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -31,6 +35,9 @@ class AudioPlayerProvider : public QObject {
     Q_PROPERTY(bool canGoPrevious READ canGoPrevious NOTIFY stateChanged)
     // Every verse of the chapter heard is kept, so it plays with no network.
     Q_PROPERTY(bool chapterOffline READ chapterOffline NOTIFY stateChanged)
+    // In the silence after a verse, and how much of it is left, in milliseconds.
+    Q_PROPERTY(bool inRepeatPause READ inRepeatPause NOTIFY repeatPauseChanged)
+    Q_PROPERTY(int repeatPauseLeft READ repeatPauseLeft NOTIFY repeatPauseChanged)
 public:
     // Turns a verse's recitation address into the source to play, e.g. a file kept on disk; gives
     // up (throwing) once `stop` is requested.
@@ -51,6 +58,8 @@ public:
     bool chapterOffline() const;
     // How far the verse heard has been played.
     qint64 heardMilliseconds() const { return m_heardMilliseconds; }
+    bool inRepeatPause() const { return m_stepAfterPause.has_value(); }
+    int repeatPauseLeft() const;
 
     // Restarts the current verse of the loaded range, or stops and starts another range. The last
     // press wins: what an earlier press still awaits goes no further. A range whose verses could
@@ -80,6 +89,7 @@ public:
 
 signals:
     void stateChanged();
+    void repeatPauseChanged();
 
 private:
     void setState(AudioPlayerState state);
@@ -91,7 +101,11 @@ private:
     QCoro::Task<> loadAndPlay(qint64 rangeId, QList<Verse> knownVerses, quint64 press);
     QCoro::Task<QList<Verse>> readVerses(qint64 rangeId, quint64 press);
     QCoro::Task<QList<Verse>> readRangeHolding(qint64 chapterNumber, qint64 verseNumber);
-    QCoro::Task<> playAfterHearing();
+    QCoro::Task<> playAfterHearing(qint64 verseMilliseconds);
+    void startRepeatPause(RecitationStep step, qint64 milliseconds);
+    void holdRepeatPause(bool held);
+    void endRepeatPause();
+    void tickRepeatPause();
     QCoro::Task<> goTo(RecitationStep step, quint64 press);
     QCoro::Task<> enterRangeHolding(qint64 chapterNumber, qint64 verseNumber, quint64 press);
     QCoro::Task<> playCurrentVerse(quint64 press);
@@ -131,6 +145,14 @@ private:
     // plays; empty when none is known.
     QList<Verse> m_followingRange;
     qint64 m_heardMilliseconds = 0;
+    // The silence after a verse: what follows it, for which press, when it ends (or, held by a
+    // pause, how long it has left), and the tick that counts it down.
+    std::optional<RecitationStep> m_stepAfterPause;
+    quint64 m_pausePress = 0;
+    QDeadlineTimer m_pauseEnd;
+    qint64 m_heldPauseLeft = 0;
+    bool m_pauseHeld = false;
+    QTimer m_pauseTick;
 };
 
 extern const ServiceProvider<AudioPlayerProvider> audioPlayerProvider;

@@ -10,6 +10,7 @@
 #include "features/enterpretations/data/exchange/reader_data_exchange.h"
 #include "features/enterpretations/data/exchange/reader_data_sections.h"
 #include "features/enterpretations/presentation/providers/bookmarks_provider.h"
+#include "features/enterpretations/presentation/providers/learnt_ranges_provider.h"
 #include "features/enterpretations/presentation/providers/notes_provider.h"
 #include "features/enterpretations/presentation/providers/reading_place_keeper.h"
 #include "features/enterpretations/presentation/providers/reading_plans_provider.h"
@@ -30,7 +31,8 @@ struct Sections : ReaderDataSections {
         : ReaderDataSections(
               {container.read(bookmarksProvider).store(), container.read(noteStoreProvider),
                container.read(keyValueStoreProvider), container.read(storageServiceProvider),
-               container.read(readingPlansProvider).store()}) {}
+               container.read(readingPlansProvider).store(),
+               container.read(learntRangesProvider).store()}) {}
 };
 
 std::optional<QByteArray> readFile(const QString &path) {

@@ -13,6 +13,7 @@ const QString verseRepeatKey = QStringLiteral("recitation_verse_repeat");
 const QString rangeRepeatKey = QStringLiteral("recitation_range_repeat");
 // In hundredths, as the settings store keeps whole numbers and texts.
 const QString speedKey = QStringLiteral("recitation_speed_percent");
+const QString repeatPauseKey = QStringLiteral("recitation_repeat_pause_percent");
 
 qint64 percentOf(double speed) {
     return std::llround(speed * 100);
@@ -42,6 +43,11 @@ void RecitationOptions::load() {
         if (percent == percentOf(speed))
             m_speed = speed;
     }
+    const auto pausePercent = m_storage.tryRead<qint64>(repeatPauseKey);
+    for (double times : repeatPauseChoices()) {
+        if (pausePercent == percentOf(times))
+            m_repeatPause = times;
+    }
 }
 
 void RecitationOptions::store(const QString &key, qint64 value) {
@@ -50,6 +56,10 @@ void RecitationOptions::store(const QString &key, qint64 value) {
 
 QString RecitationOptions::repeatText(int times) {
     return times == withoutEnd ? QStringLiteral("∞") : QStringLiteral("×%1").arg(times);
+}
+
+QString RecitationOptions::repeatPauseText(double times) {
+    return times == 0 ? QStringLiteral("关") : QStringLiteral("×") + QString::number(times);
 }
 
 QString RecitationOptions::speedText(double speed) {
@@ -86,6 +96,16 @@ void RecitationOptions::setSpeed(double speed) {
             m_speed = choice;
             store(speedKey, percentOf(choice));
             emit speedChanged();
+        }
+    }
+}
+
+void RecitationOptions::setRepeatPause(double times) {
+    for (double choice : repeatPauseChoices()) {
+        if (percentOf(choice) == percentOf(times) && choice != m_repeatPause) {
+            m_repeatPause = choice;
+            store(repeatPauseKey, percentOf(choice));
+            emit repeatPauseChanged();
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include "features/enterpretations/presentation/constants/chapter_metadata.h"
 
+#include <cmath>
+
 namespace velarin {
 namespace {
 
@@ -66,6 +68,13 @@ std::optional<RecitationStep> RecitationSteps::previous(const RecitationPosition
         return RecitationStep{RecitationStep::Kind::InRange, position.chapterNumber,
                               position.verseNumber - 1};
     return continuous ? verseBefore(position.chapterNumber, position.verseNumber) : std::nullopt;
+}
+
+qint64 RecitationSteps::pauseAfterHearing(const RecitationPosition &position,
+                                          const RecitationRules &rules, qint64 verseMilliseconds) {
+    if (rules.repeatPause <= 0 || verseMilliseconds <= 0 || !afterHearing(position, rules))
+        return 0;
+    return std::llround(rules.repeatPause * double(verseMilliseconds));
 }
 
 } // namespace velarin

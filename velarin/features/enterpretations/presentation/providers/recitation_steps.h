@@ -21,6 +21,8 @@ struct RecitationRules {
     bool continuous = false;
     int verseRepeat = 1; // 0: without end
     int rangeRepeat = 1; // 0: without end
+    // The silence after each verse heard, as a multiple of the verse's length: 0 for none.
+    double repeatPause = 0;
 };
 
 // A verse to go to and whether it starts a new hearing of the range it is in.
@@ -39,6 +41,10 @@ public:
     // What plays once the current verse has been heard through; nothing at the end.
     static std::optional<RecitationStep> afterHearing(const RecitationPosition &position,
                                                       const RecitationRules &rules);
+    // The silence after the verse heard, `verseMilliseconds` long, before what follows it (the
+    // same verse again too); none when nothing follows.
+    static qint64 pauseAfterHearing(const RecitationPosition &position,
+                                    const RecitationRules &rules, qint64 verseMilliseconds);
     // Where the listener's "next" and "previous" lead: the neighbouring verse within the range,
     // and beyond it only when playing on is chosen.
     static std::optional<RecitationStep> next(const RecitationPosition &position, bool continuous);

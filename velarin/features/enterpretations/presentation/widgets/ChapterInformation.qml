@@ -42,7 +42,14 @@ Item {
                 objectName: "introductionTitle"
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, parent.width - 2 * 20)
-                text: information.introduction ? information.introduction.title : ""
+                // With how many of the chapter's ranges are learnt, once any is.
+                readonly property string learnt: information.introduction
+                                                 && AppProviders.learntRanges.revision >= 0
+                                                 ? AppProviders.learntRanges.chapterCount(
+                                                       information.introduction.chapterNumber)
+                                                 : ""
+                text: (information.introduction ? information.introduction.title : "")
+                      + (learnt ? "　" + AppProviders.localization.text("Learnt") + " " + learnt : "")
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: Theme.textColor

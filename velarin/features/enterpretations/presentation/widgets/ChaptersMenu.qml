@@ -32,6 +32,22 @@ Column {
             color: Theme.onBar
             font { family: Theme.defaultFamily; pixelSize: Theme.titleMedium.pixelSize; weight: Font.Bold }
         }
+
+        // How many ranges of the Quran are learnt, once any is.
+        Text {
+            objectName: "learntTotal"
+            anchors { right: parent.right; rightMargin: 12; bottom: parent.bottom; bottomMargin: 8 }
+            visible: AppProviders.learntRanges.learntCount > 0
+            text: AppProviders.learntRanges.revision >= 0
+                  ? AppProviders.localization.text("Learnt") + " " + AppProviders.learntRanges.totalCount()
+                  : ""
+            color: Theme.onBar
+            opacity: 0.8
+            font { family: Theme.defaultFamily; pixelSize: Theme.bodySmall.pixelSize }
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
+        }
     }
 
     Repeater {
@@ -52,7 +68,25 @@ Column {
             bottomPadding: 12 + 1 // and the bottom border
             implicitHeight: Math.max(DrawerValues.chapterRowMinHeight,
                                      implicitContentHeight + topPadding + bottomPadding)
+            // How many of the chapter's ranges are learnt ("3/40"), once any is.
+            readonly property string learnt: AppProviders.learntRanges.revision >= 0
+                                             ? AppProviders.learntRanges.chapterCount(chapterNumber)
+                                             : ""
+            rightPadding: learnt ? 12 + learntCount.implicitWidth + 8 : 12
             Accessible.name: DrawerValues.chapterRowName(chapterNumber)
+                             + (learnt ? " " + AppProviders.localization.text("Learnt") + " " + learnt
+                                       : "")
+
+            Text {
+                id: learntCount
+                objectName: "learntCount"
+                anchors { right: parent.right; rightMargin: 12; top: parent.top; topMargin: 12 }
+                visible: chapterRow.learnt !== ""
+                text: chapterRow.learnt
+                color: chapterRow.selected ? Theme.selectedChapter : Theme.onBar
+                opacity: 0.8
+                font { family: Theme.defaultFamily; pixelSize: Theme.bodySmall.pixelSize }
+            }
 
             contentItem: Text {
                 id: label

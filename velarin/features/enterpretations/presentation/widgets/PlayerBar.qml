@@ -5,7 +5,8 @@ import Velarin
 
 // The recitation's controls at the bottom of the content, on every page, while a recitation is
 // loaded: previous, play or pause, stop and next; what plays, which opens its range; and how it
-// plays (each verse and the range again, speed, playing on). Space on the bar plays or pauses.
+// plays (each verse and the range again, speed, the silence for reciting each verse back, playing
+// on). Space on the bar plays or pauses.
 FocusScope {
     id: bar
     objectName: "playerBar"
@@ -22,6 +23,7 @@ FocusScope {
     readonly property alias verseRepeatButton: verseRepeatButton
     readonly property alias rangeRepeatButton: rangeRepeatButton
     readonly property alias speedButton: speedButton
+    readonly property alias repeatPauseButton: repeatPauseButton
 
     function text(key) {
         return AppProviders.localization.text(key);
@@ -98,6 +100,17 @@ FocusScope {
             onClicked: bar.player.nextVerse()
         }
 
+        PlayerBarChoice {
+            id: repeatPauseButton
+            objectName: "repeatPauseButton"
+            symbol: "record_voice_over"
+            title: bar.text("Repeat_pause")
+            choices: bar.options.repeatPauseChoices
+            current: bar.options.repeatPause
+            textOf: times => bar.options.repeatPauseText(times)
+            onChosen: value => bar.options.repeatPause = value
+        }
+
         FocusableButton {
             id: label
             objectName: "playingLabel"
@@ -134,6 +147,20 @@ FocusScope {
                     color: Theme.readingTextColor
                     font.family: Theme.quranFamily
                     font.pixelSize: 18
+                }
+
+                // The silence after the verse counting down, in whole seconds.
+                Text {
+                    objectName: "repeatPauseLeft"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: bar.player.inRepeatPause
+                    text: bar.text("Repeat_pause_left").arg(Math.ceil(bar.player.repeatPauseLeft / 1000))
+                    color: Theme.accent
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Accessible.ignored: !visible
                 }
 
                 MaterialIcon {

@@ -28,6 +28,9 @@ Item {
         if (event.matches(StandardKey.Copy) && card.range) {
             copying.copy(card.range.id);
             event.accepted = true;
+        } else if (event.key === Qt.Key_H && event.modifiers === Qt.ControlModifier) {
+            versesPanel.memorisation.active = !versesPanel.memorisation.active;
+            event.accepted = true;
         }
     }
 
@@ -95,6 +98,7 @@ Item {
             Item { width: 1; height: 10 }
 
             VersesPanel {
+                id: versesPanel
                 objectName: "versesPanel"
                 width: body.width
                 rangeId: card.range ? card.range.id : 0
@@ -116,6 +120,10 @@ Item {
                     InformationSection {
                         objectName: "section"
                         width: parent.width
+                        // Hidden with the Arabic for a reader who recites the meaning.
+                        visible: !(versesPanel.memorisation.active
+                                   && versesPanel.memorisation.hidesTranslation
+                                   && modelData.key === "translation")
                         title: modelData.title
                         content: modelData.content
                         multiplier: card.multiplier
@@ -171,6 +179,23 @@ Item {
                     onClicked: AppProviders.bookmarks.toggle(card.range.chapterNumber,
                                                              card.range.fromVerseNumber,
                                                              card.range.toVerseNumber)
+                }
+
+                IconButton {
+                    objectName: "learntButton"
+
+                    readonly property bool learnt: AppProviders.learntRanges.revision >= 0
+                                                   && !!card.range
+                                                   && AppProviders.learntRanges.isLearnt(
+                                                       card.range.chapterNumber,
+                                                       card.range.fromVerseNumber)
+
+                    iconName: learnt ? "check_circle" : "check_circle_outline"
+                    iconSize: 26
+                    tooltip: AppProviders.localization.text(learnt ? "Unmark_learnt" : "Mark_learnt")
+                    onClicked: AppProviders.learntRanges.toggle(card.range.chapterNumber,
+                                                                card.range.fromVerseNumber,
+                                                                card.range.toVerseNumber)
                 }
 
                 IconButton {

@@ -20,6 +20,7 @@ Column {
     // Marks what this search query matched in the verses.
     property string searchQuery
     readonly property alias rangeVerses: paragraph
+    readonly property RangeMemorisation memorisation: paragraph.memorisation
 
     spacing: 10
 
@@ -123,7 +124,7 @@ Column {
                 font.family: Theme.quranFamily
                 font.pixelSize: Theme.titleLarge.pixelSize
                 Accessible.role: Accessible.Paragraph
-                Accessible.name: paragraph.text
+                Accessible.name: paragraph.spokenText
                 activeFocusOnTab: true
 
                 function stepVerse(steps) {
@@ -152,15 +153,38 @@ Column {
                         // The verse's menu from the keyboard, beside the verses.
                         verseMenu.popupFor(paragraph.selectedVerse, paragraphText);
                         event.accepted = true;
+                    } else if (panel.memorisation.active) {
+                        event.accepted = memorisationKey(event);
                     }
+                }
+
+                // Space reveals the next word, Shift+Space the rest of its verse, Backspace
+                // hides the last word revealed.
+                function memorisationKey(event) {
+                    const memorisation = panel.memorisation;
+                    if (event.key === Qt.Key_Space && event.modifiers === Qt.NoModifier)
+                        memorisation.revealNext();
+                    else if (event.key === Qt.Key_Space && event.modifiers === Qt.ShiftModifier)
+                        memorisation.revealRestOfVerse();
+                    else if (event.key === Qt.Key_Backspace && event.modifiers === Qt.NoModifier)
+                        memorisation.hideLast();
+                    else
+                        return false;
+                    return true;
                 }
 
                 MouseArea {
                     anchors.fill: parent
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
                     onClicked: (mouse) => {
-                        const verse = parseInt(paragraphText.linkAt(mouse.x, mouse.y)) || 0;
+                        const link = paragraphText.linkAt(mouse.x, mouse.y);
+                        const verse = parseInt(link) || 0;
                         const rightClick = mouse.button === Qt.RightButton;
+                        // A click on a hidden word brings it back and chooses nothing.
+                        if (!rightClick && panel.memorisation.revealAt(link)) {
+                            paragraphText.forceActiveFocus(Qt.MouseFocusReason);
+                            return;
+                        }
                         const chosen = !rightClick && verse === paragraph.selectedVerse ? 0 : verse;
                         paragraphText.forceActiveFocus(Qt.MouseFocusReason);
                         paragraph.selectedVerse = chosen;
@@ -307,5 +331,11 @@ Column {
         }
 
         onClicked: paragraph.toggle()
+    }
+
+    MemorisationControls {
+        objectName: "memorisationControls"
+        width: panel.width
+        memorisation: panel.memorisation
     }
 }

@@ -53,12 +53,14 @@ QString RangeText::subject(const QString &storedSubject) {
 
 QVariantList RangeText::sections(const QVariant &translation) {
     static const std::array<const char *, 3> titles{"【译文】", "【注释】", ""};
+    static const std::array<const char *, 3> keys{"translation", "explanation", "meaning"};
     const Texts texts = shownTexts(translation);
     QVariantList sections;
     for (std::size_t index = 0; index < texts.size(); ++index) {
         if (texts[index])
             sections.append(QVariantMap{{QStringLiteral("title"), QString::fromUtf8(titles[index])},
-                                        {QStringLiteral("content"), *texts[index]}});
+                                        {QStringLiteral("content"), *texts[index]},
+                                        {QStringLiteral("key"), QString::fromUtf8(keys[index])}});
     }
     return sections;
 }

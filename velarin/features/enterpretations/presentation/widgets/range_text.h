@@ -23,10 +23,10 @@ public:
 
     // Upper case, then without HTML tags.
     Q_INVOKABLE static QString subject(const QString &storedSubject);
-    // The titled sections of a range's translation, each as {title, content}: "【译文】" the
-    // translation, "【注释】" the explanation, then the meaning untitled; a text that is absent has
-    // no section. `translation` is a RangeTranslation or an object with the same texts, null or
-    // missing when absent.
+    // The titled sections of a range's translation, each as {title, content, key}, key naming its
+    // field: "【译文】" the translation, "【注释】" the explanation, then the meaning untitled; a
+    // text that is absent has no section. `translation` is a RangeTranslation or an object with the
+    // same texts, null or missing when absent.
     Q_INVOKABLE static QVariantList sections(const QVariant &translation);
     // The stored content with its backslash escapes as line breaks, reduced to the markup a
     // reading text may show (sanitizedHtml), in one block; the text that any of `searchTerms` (the

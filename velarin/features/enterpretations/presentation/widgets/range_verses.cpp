@@ -1,5 +1,6 @@
 #include "range_verses.h"
 
+#include "core/services/localization_service.h"
 #include "features/enterpretations/data/search/search_query.h"
 #include "features/enterpretations/data/search/simple_texts.h"
 #include "features/enterpretations/presentation/providers/audio_player_provider.h"
@@ -13,6 +14,10 @@ namespace velarin {
 RangeVerses::RangeVerses(QObject *parent) : QObject(parent) {
     m_versesWatch.setFamily(FamilyWatch::Verses);
     connect(&m_versesWatch, &FamilyWatch::stateChanged, this, &RangeVerses::takeVerses);
+    connect(&m_memorisation, &RangeMemorisation::revealChanged, this, [this] {
+        rebuildHtml();
+        emit spokenTextChanged();
+    });
     rebuildHtml();
 }
 
@@ -106,6 +111,16 @@ QList<int> RangeVerses::verseNumbers() const {
     return numbers;
 }
 
+QString RangeVerses::spokenText() const {
+    if (!m_memorisation.active())
+        return m_text;
+    const QString hiddenVerse =
+        m_providers
+            ? m_providers->read(localizationServiceProvider).text(QStringLiteral("Hidden_verse"))
+            : QStringLiteral("%1");
+    return m_memorisation.spokenText(hiddenVerse);
+}
+
 void RangeVerses::toggle() {
     if (!wasHandedProviders(this, m_providers))
         return;
@@ -132,7 +147,9 @@ void RangeVerses::takeVerses() {
     m_verses = verses;
     m_text = VerseParagraph::paragraphText(m_verses);
     m_showsOpeningFormula = VerseParagraph::opensWithFormula(m_verses);
+    m_memorisation.setVerses(m_verses);
     emit versesChanged();
+    emit spokenTextChanged();
     rebuildHtml();
 }
 
@@ -144,6 +161,7 @@ void RangeVerses::followPlayer() {
     if (highlighted != m_highlightedVerse) {
         m_highlightedVerse = highlighted;
         emit highlightedVerseChanged();
+        m_memorisation.verseHeard(highlighted);
         rebuildHtml();
     }
     if (reciting != m_reciting) {
@@ -168,9 +186,10 @@ void RangeVerses::componentComplete() {
 void RangeVerses::rebuildHtml() {
     if (!m_complete)
         return;
+    const HiddenWords hidden{m_memorisation.reveal(), m_memorisation.hintsFirstLetters()};
     const QString html =
         VerseParagraph::paragraphHtml(m_verses, m_highlightedVerse, pixelSize(), m_selectedVerse,
-                                      m_textColor, searchMatch(), m_marks);
+                                      m_textColor, searchMatch(), m_marks, hidden);
     if (html == m_html)
         return;
     m_html = html;

@@ -2,6 +2,7 @@
 
 #include "core/providers/provider_container.h"
 #include "features/enterpretations/data/models/verse.h"
+#include "features/enterpretations/presentation/memorisation/range_memorisation.h"
 #include "features/enterpretations/presentation/providers/family_watch.h"
 #include "features/enterpretations/presentation/states/audio_player_state.h"
 #include "themes/text_style.h"
@@ -48,6 +49,9 @@ class RangeVerses : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
     Q_PROPERTY(QString html READ html NOTIFY htmlChanged)
     Q_PROPERTY(QString text READ text NOTIFY versesChanged)
+    // What a screen reader reads: the text, or in memorisation mode only the words shown.
+    Q_PROPERTY(QString spokenText READ spokenText NOTIFY spokenTextChanged)
+    Q_PROPERTY(velarin::RangeMemorisation *memorisation READ memorisation CONSTANT)
     Q_PROPERTY(bool showsOpeningFormula READ showsOpeningFormula NOTIFY versesChanged)
     Q_PROPERTY(int pixelSize READ pixelSize NOTIFY pixelSizeChanged)
     Q_PROPERTY(int lineHeight READ lineHeight NOTIFY pixelSizeChanged)
@@ -81,6 +85,8 @@ public:
     QList<int> verseNumbers() const;
     QString html() const { return m_html; }
     QString text() const { return m_text; }
+    QString spokenText() const;
+    RangeMemorisation *memorisation() { return &m_memorisation; }
     bool showsOpeningFormula() const { return m_showsOpeningFormula; }
     int pixelSize() const { return m_verseStyle.scaled(m_multiplier); }
     // Lines are twice the verse size apart.
@@ -117,6 +123,7 @@ signals:
     void versesChanged();
     void failedChanged();
     void htmlChanged();
+    void spokenTextChanged();
     void pixelSizeChanged();
 
 private:
@@ -143,6 +150,7 @@ private:
     bool m_showsOpeningFormula = false;
     bool m_failed = false;
     bool m_complete = true;
+    RangeMemorisation m_memorisation;
 };
 
 } // namespace velarin

@@ -4,6 +4,7 @@
 #include "features/enterpretations/data/bookmarks/bookmark_store.h"
 #include "features/enterpretations/data/exchange/reader_data_exchange.h"
 #include "features/enterpretations/data/exchange/reader_data_sections.h"
+#include "features/enterpretations/data/memorisation/learnt_range_store.h"
 #include "features/enterpretations/data/notes/note_store.h"
 #include "features/enterpretations/data/plans/plan_schedule.h"
 #include "features/enterpretations/data/plans/reading_plan_store.h"
@@ -33,11 +34,13 @@ struct ReaderData {
           notes(folder + QStringLiteral("/notes.json"), worker),
           settingsStore(folder + QStringLiteral("/settings.json"), worker), storage(settingsStore),
           plans(folder + QStringLiteral("/reading_plans.json"), worker),
-          sections({bookmarks, notes, settingsStore, storage, plans}) {
+          learnt(folder + QStringLiteral("/learnt_ranges.json"), worker),
+          sections({bookmarks, notes, settingsStore, storage, plans, learnt}) {
         bookmarks.load();
         notes.load();
         settingsStore.load();
         plans.load();
+        learnt.load();
     }
 
     ReaderDataExchange exchange() { return sections.exchange(); }
@@ -48,6 +51,7 @@ struct ReaderData {
     KeyValueStore settingsStore;
     StorageService storage;
     ReadingPlanStore plans;
+    LearntRangeStore learnt;
     ReaderDataSections sections;
 };
 
@@ -97,6 +101,8 @@ private:
         data.settingsStore.setValue(data.storage.storedName(QStringLiteral("last_reading_place")),
                                     QStringLiteral("range 2:255-257"));
         data.plans.put(khatmah());
+        data.learnt.mark(1, 1, 7, at(5));
+        data.learnt.mark(2, 255, 257, at(6));
     }
 
 private slots:
@@ -114,6 +120,7 @@ private slots:
         QCOMPARE(target.bookmarks.bookmarks(), source.bookmarks.bookmarks());
         QCOMPARE(target.plans.plansAsJson(), source.plans.plansAsJson());
         QCOMPARE(target.plans.plans().size(), 1);
+        QCOMPARE(target.learnt.marks(), source.learnt.marks());
     }
 
     void importingAnExportIntoItsOwnCopyChangesNothing() {
@@ -169,6 +176,15 @@ private slots:
             << QByteArray(R"({"format":"velarin-reader-data","version":1,"notes":[)" + good +
                           R"(],"readingPlace":{"page":"chapter","chapter":0,"verse":1,"last":1}})")
             << ImportRefusal::PlaceOutsideQuran;
+        QTest::newRow("a learnt range outside the Quran")
+            << QByteArray(
+                   R"({"format":"velarin-reader-data","version":1,"notes":[)" + good +
+                   R"(],"learntRanges":[{"chapter":1,"verse":9,"learnt":"2026-12-01T08:30:00Z"}]})")
+            << ImportRefusal::PlaceOutsideQuran;
+        QTest::newRow("a learnt range without its date")
+            << QByteArray(R"({"format":"velarin-reader-data","version":1,"notes":[)" + good +
+                          R"(],"learntRanges":[{"chapter":1,"verse":1}]})")
+            << ImportRefusal::Damaged;
         QTest::newRow("a reading plan that is not one")
             << QByteArray(R"({"format":"velarin-reader-data","version":1,"notes":[)" + good +
                           R"(],"readingPlans":[{"id":"p","name":"x"}]})")

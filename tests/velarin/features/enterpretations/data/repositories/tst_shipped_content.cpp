@@ -9,6 +9,7 @@
 #include "features/enterpretations/data/search/simple_texts.h"
 #include "features/enterpretations/domain/repositories/range_repository.h"
 #include "features/enterpretations/domain/repositories/verse_repository.h"
+#include "features/enterpretations/presentation/memorisation/verse_words.h"
 #include "support/await_task.h"
 #include "support/range_pages.h"
 #include "support/temporary_app.h"
@@ -139,6 +140,29 @@ class TestShippedContent : public QObject {
     }
 
 private slots:
+    // Every verse as shown splits into the words a reader sees: each holds a letter, none opens
+    // with a pause mark (it belongs to the word before), and joined they give the text back.
+    void everyVerseSplitsIntoItsWords() {
+        const auto isPauseMark = [](QChar unit) {
+            return unit.unicode() >= 0x06D6 && unit.unicode() <= 0x06DC;
+        };
+        qsizetype words = 0;
+        for (const Verse &verse : allVerses()) {
+            const QString shown = Helpers::standardArabic(verse.content);
+            const QStringList split = VerseWords::split(shown);
+            const QString where = QStringLiteral("%1:%2").arg(verse.chapterNumber).arg(verse.order);
+            QVERIFY2(split.join(QLatin1Char(' ')) == shown, qPrintable(where));
+            for (const QString &word : split) {
+                QVERIFY2(std::ranges::any_of(word, [](QChar unit) { return unit.isLetter(); }),
+                         qPrintable(where));
+                QVERIFY2(!isPauseMark(word.front()), qPrintable(where));
+            }
+            words += split.size();
+        }
+        // The words of this text of the Quran, counted between its spaces.
+        QCOMPARE(words, qsizetype(77428));
+    }
+
     void chapterTwoReadsRangeByRangeInVerseOrder() {
         const QList<Range> ranges =
             collectPages([&](qint64 offset) { return m_ranges.get(2, 1, offset); });

@@ -419,6 +419,52 @@ private slots:
         QCOMPARE(player.state().verses.size(), 7);
     }
 
+    // With a silence after each verse, the next verse starts once the silence, as long as the
+    // verse heard times the choice, is over; nothing is prepared to follow at once. A pause holds
+    // the silence, and next and stop end it.
+    void aSilenceFollowsEachVerseForRecitingItBack() {
+        Recitation recitation(Content::Shipped);
+        AudioPlayerProvider &player = recitation.player;
+        FakeAudioPlayer &fake = *recitation.fake;
+        recitation.options().setRepeatPause(1.5);
+        awaitTask(player.play(1));
+        emit fake.stateChanged(PlayerState::Playing);
+        QVERIFY(fake.nothingFollows);
+        emit fake.positionChanged(400);
+        emit fake.completed();
+        emit fake.stateChanged(PlayerState::Stopped);
+        QVERIFY(player.inRepeatPause());
+        QVERIFY(player.state().isPlaying);
+        QVERIFY(player.repeatPauseLeft() > 400 && player.repeatPauseLeft() <= 600);
+        QCOMPARE(fake.calls.last(), "play 001001.mp3");
+        QTRY_COMPARE(fake.calls.last(), "play 001002.mp3");
+        QVERIFY(!player.inRepeatPause());
+
+        emit fake.positionChanged(2000);
+        emit fake.completed();
+        QVERIFY(player.inRepeatPause());
+        awaitTask(player.pause());
+        QVERIFY(!player.state().isPlaying);
+        const int held = player.repeatPauseLeft();
+        QTest::qWait(200);
+        QCOMPARE(player.repeatPauseLeft(), held);
+        QCOMPARE(fake.calls.last(), "play 001002.mp3");
+        awaitTask(player.resume());
+        QVERIFY(player.state().isPlaying);
+        QVERIFY(player.inRepeatPause());
+
+        awaitTask(player.next());
+        QVERIFY(!player.inRepeatPause());
+        QCOMPARE(fake.calls.last(), "play 001003.mp3");
+        emit fake.positionChanged(1000);
+        emit fake.completed();
+        QVERIFY(player.inRepeatPause());
+        awaitTask(player.stop());
+        QVERIFY(!player.inRepeatPause());
+        QTest::qWait(1600);
+        QCOMPARE(fake.calls.last(), "release");
+    }
+
     void speedReachesThePlayer() {
         Recitation recitation(Content::Fixture);
         QCOMPARE(recitation.fake->playbackRate, 1.0);

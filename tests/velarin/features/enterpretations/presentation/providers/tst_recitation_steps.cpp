@@ -70,6 +70,49 @@ private slots:
         QCOMPARE(RecitationSteps::afterHearing(position, rules), expected);
     }
 
+    // The silence for reciting a verse back follows the verse's own length, before whatever
+    // plays next, and there is none once nothing follows.
+    void pauseAfterHearing_data() {
+        QTest::addColumn<RecitationPosition>("position");
+        QTest::addColumn<RecitationRules>("rules");
+        QTest::addColumn<qint64>("verseMilliseconds");
+        QTest::addColumn<qint64>("pause");
+        const auto pausing = [](double times, RecitationRules rules = {}) {
+            rules.repeatPause = times;
+            return rules;
+        };
+        QTest::newRow("none chosen") << inRange(25) << pausing(0) << qint64(4000) << qint64(0);
+        QTest::newRow("as long as the verse")
+            << inRange(25) << pausing(1) << qint64(4000) << qint64(4000);
+        QTest::newRow("one and a half times")
+            << inRange(25) << pausing(1.5) << qint64(3001) << qint64(4502);
+        QTest::newRow("twice, a short verse")
+            << inRange(25) << pausing(2) << qint64(850) << qint64(1700);
+        QTest::newRow("before the same verse again")
+            << inRange(25) << pausing(2, {.verseRepeat = 3}) << qint64(1000) << qint64(2000);
+        QTest::newRow("before the range again")
+            << inRange(29) << pausing(1, {.rangeRepeat = 2}) << qint64(1200) << qint64(1200);
+        QTest::newRow("none at the end of the range")
+            << inRange(29) << pausing(2) << qint64(1000) << qint64(0);
+        QTest::newRow("playing on into the next range")
+            << inRange(29) << pausing(1.5, {.continuous = true}) << qint64(2000) << qint64(3000);
+        QTest::newRow("playing on into the next chapter")
+            << RecitationPosition{1, 7, 1, 7} << pausing(1, {.continuous = true}) << qint64(5000)
+            << qint64(5000);
+        QTest::newRow("none after the last verse of the Quran")
+            << RecitationPosition{114, 6, 1, 6} << pausing(2, {.continuous = true}) << qint64(5000)
+            << qint64(0);
+        QTest::newRow("a verse whose length is not known")
+            << inRange(25) << pausing(2) << qint64(0) << qint64(0);
+    }
+    void pauseAfterHearing() {
+        QFETCH(RecitationPosition, position);
+        QFETCH(RecitationRules, rules);
+        QFETCH(qint64, verseMilliseconds);
+        QFETCH(qint64, pause);
+        QCOMPARE(RecitationSteps::pauseAfterHearing(position, rules, verseMilliseconds), pause);
+    }
+
     void nextAndPrevious_data() {
         QTest::addColumn<RecitationPosition>("position");
         QTest::addColumn<bool>("continuous");

@@ -1,6 +1,8 @@
 #include "features/enterpretations/presentation/widgets/verse_paragraph.h"
 
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 using namespace velarin;
 
@@ -12,6 +14,16 @@ Verse verse(qint64 chapter, qint64 order, const QString &content = QStringLitera
     verse.order = order;
     verse.content = content;
     return verse;
+}
+
+// The style of each word's link, in order.
+QStringList wordStyles(const QString &html) {
+    static const QRegularExpression wordLink(
+        QStringLiteral("<a href=\"\\d+:\\d+\" style=\"([^\"]*)\">"));
+    QStringList styles;
+    for (const QRegularExpressionMatch &match : wordLink.globalMatch(html))
+        styles << match.captured(1);
+    return styles;
 }
 
 } // namespace
@@ -95,6 +107,97 @@ private slots:
                 "<span style=\"%1\">")
                 .arg(firstVerseStyle);
         QVERIFY2(html.startsWith(firstVerse), qPrintable(html));
+    }
+
+    // While words can be hidden, each word is a link of its own, the spaces between them in the
+    // verse's span.
+    void wordLinksWhileMemorising() {
+        WordReveal reveal({3});
+        reveal.revealAll();
+        const QString html = VerseParagraph::paragraphHtml(
+            {verse(2, 2, QStringLiteral("لَا رَيۡبَۛ فِيهِۛ"))}, 0, 20, 0, Qt::black, {},
+            MarkColors::of(Palette::light()), HiddenWords{&reveal});
+        QCOMPARE(html,
+                 QStringLiteral("<p dir=\"rtl\"><span style=\"font-size:20px\">"
+                                "<a href=\"2:1\" %1لَا</a> <a href=\"2:2\" %1رَيۡبَۛ</a> "
+                                "<a href=\"2:3\" %1فِيهِۛ</a></span>"
+                                "<a href=\"2\" %1<span style=\"font-size:20px\"> ٢ </span></a></p>")
+                     .arg(QStringLiteral("style=\"text-decoration:none;color:#ff000000\">")));
+    }
+
+    // Hidden words keep their text, so that they keep their place, but draw it transparent over
+    // a faint line; the verse's own mark stays under them.
+    void hiddenWords_data() {
+        QTest::addColumn<QList<int>>("revealed");
+        QTest::addColumn<qint64>("highlighted");
+        QTest::addColumn<qint64>("selected");
+        QTest::addColumn<QStringList>("styles");
+        const QString shown = QStringLiteral("text-decoration:none;color:#ff000000");
+        const QString hidden = QStringLiteral(
+            "text-decoration:underline;text-decoration-color:#66000000;color:#00000000");
+        QTest::newRow("all hidden")
+            << QList<int>{} << qint64(0) << qint64(0) << QStringList{hidden, hidden, hidden};
+        QTest::newRow("the words revealed are drawn as before")
+            << QList<int>{2, 0} << qint64(0) << qint64(0) << QStringList{shown, hidden, shown};
+        QTest::newRow("on the recited verse")
+            << QList<int>{1} << qint64(2) << qint64(0) << QStringList{hidden, shown, hidden};
+        QTest::newRow("on the chosen verse")
+            << QList<int>{} << qint64(0) << qint64(2) << QStringList(3, hidden);
+    }
+
+    void hiddenWords() {
+        QFETCH(QList<int>, revealed);
+        QFETCH(qint64, highlighted);
+        QFETCH(qint64, selected);
+        QFETCH(QStringList, styles);
+        const QList<Verse> verses{verse(2, 2, QStringLiteral("لَا رَيۡبَۛ فِيهِۛ"))};
+        WordReveal reveal({3});
+        for (int word : revealed)
+            reveal.reveal({0, word});
+        const QString html =
+            VerseParagraph::paragraphHtml(verses, highlighted, 20, selected, Qt::black, {},
+                                          MarkColors::of(Palette::light()), HiddenWords{&reveal});
+        QCOMPARE(wordStyles(html), styles);
+        WordReveal allShown({3});
+        allShown.revealAll();
+        const QString shownHtml =
+            VerseParagraph::paragraphHtml(verses, highlighted, 20, selected, Qt::black, {},
+                                          MarkColors::of(Palette::light()), HiddenWords{&allShown});
+        QCOMPARE(html.section(QStringLiteral("<a href"), 0, 0),
+                 shownHtml.section(QStringLiteral("<a href"), 0, 0));
+        QCOMPARE(QTextDocumentFragment::fromHtml(html).toPlainText(),
+                 QTextDocumentFragment::fromHtml(shownHtml).toPlainText());
+    }
+
+    // The hint shows the first letter, with its marks, of a hidden word; every word is cut there
+    // alike, joined on both sides, so that revealing one shapes the line as before.
+    void hintShowsTheFirstLetterOfHiddenWords() {
+        WordReveal reveal({2});
+        reveal.reveal({0, 1});
+        const QString html = VerseParagraph::paragraphHtml(
+            {verse(2, 2, QStringLiteral("لَا رَيۡبَۛ"))}, 0, 20, 0, Qt::black, {},
+            MarkColors::of(Palette::light()), HiddenWords{&reveal, true});
+        QVERIFY2(html.contains(
+                     QStringLiteral("><span style=\"color:#99000000\">لَ\u200D</span>\u200Dا</a>")),
+                 qPrintable(html));
+        QVERIFY2(html.contains(QStringLiteral("><span style=\"\">رَ\u200D</span>\u200Dيۡبَۛ</a>")),
+                 qPrintable(html));
+    }
+
+    // While memorising, a search mark inside a verse is drawn in the words it covers, cut at
+    // their links.
+    void searchMarksFollowTheWords() {
+        WordReveal reveal({3});
+        reveal.revealAll();
+        const QString html = VerseParagraph::paragraphHtml(
+            {verse(2, 2, QStringLiteral("لَا رَيۡبَۛ فِيهِۛ"))}, 0, 20, 0, Qt::black,
+            {QStringLiteral("لا ريب"), {}}, MarkColors::of(Palette::light()), HiddenWords{&reveal});
+        const QString mark = QStringLiteral("<span style=\"background-color:%1\">")
+                                 .arg(Palette::light().searchMark.name());
+        QVERIFY2(html.contains(QStringLiteral("\">") + mark + QStringLiteral("لَا</span></a> ")),
+                 qPrintable(html));
+        QVERIFY2(html.contains(mark + QStringLiteral("رَيۡبَ")), qPrintable(html));
+        QVERIFY2(html.contains(QStringLiteral("\">فِيهِۛ</a>")), qPrintable(html));
     }
 
     void storedOpenTanweenIsShownInItsUnicodeForm() {
