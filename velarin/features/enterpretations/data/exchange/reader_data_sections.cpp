@@ -13,6 +13,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <functional>
+
 namespace velarin {
 namespace {
 
@@ -54,6 +56,24 @@ std::optional<ReadingPlace> placeFrom(const QJsonValue &value) {
                         entry.value(lastVerseKey).toInt()};
 }
 
+// A list of entries placed by chapter, verse and last verse: refused for its first place outside
+// the Quran or entry that does not decode.
+std::optional<ImportRefusal>
+checkPlacedEntries(const QJsonValue &value,
+                   const std::function<bool(const QJsonValue &)> &decodes) {
+    if (!value.isArray())
+        return ImportRefusal::Damaged;
+    for (const QJsonValue &entry : value.toArray()) {
+        const QJsonObject fields = entry.toObject();
+        if (!inQuran(fields.value(chapterKey).toInt(), fields.value(verseKey).toInt(),
+                     fields.value(lastVerseKey).toInt()))
+            return ImportRefusal::PlaceOutsideQuran;
+        if (!decodes(entry))
+            return ImportRefusal::Damaged;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QJsonValue BookmarksSection::exported() const {
@@ -64,17 +84,10 @@ QJsonValue BookmarksSection::exported() const {
 }
 
 std::optional<ImportRefusal> BookmarksSection::check(const QJsonValue &value) const {
-    if (!value.isArray())
-        return ImportRefusal::Damaged;
-    for (const QJsonValue &entry : value.toArray()) {
-        const QJsonObject fields = entry.toObject();
-        if (!inQuran(fields.value(chapterKey).toInt(), fields.value(verseKey).toInt(),
-                     fields.value(lastVerseKey).toInt()))
-            return ImportRefusal::PlaceOutsideQuran;
-        if (!bookmark_json::fromJson(entry) || !tag_list::isValidJson(fields.value("tags")))
-            return ImportRefusal::Damaged;
-    }
-    return std::nullopt;
+    return checkPlacedEntries(value, [](const QJsonValue &entry) {
+        return bookmark_json::fromJson(entry) &&
+               tag_list::isValidJson(entry.toObject().value("tags"));
+    });
 }
 
 void BookmarksSection::merge(const QJsonValue &value) {
@@ -226,17 +239,9 @@ QJsonValue LearntRangesSection::exported() const {
 }
 
 std::optional<ImportRefusal> LearntRangesSection::check(const QJsonValue &value) const {
-    if (!value.isArray())
-        return ImportRefusal::Damaged;
-    for (const QJsonValue &entry : value.toArray()) {
-        const QJsonObject fields = entry.toObject();
-        if (!inQuran(fields.value(chapterKey).toInt(), fields.value(verseKey).toInt(),
-                     fields.value(lastVerseKey).toInt()))
-            return ImportRefusal::PlaceOutsideQuran;
-        if (!learnt_range_json::fromJson(entry))
-            return ImportRefusal::Damaged;
-    }
-    return std::nullopt;
+    return checkPlacedEntries(value, [](const QJsonValue &entry) {
+        return learnt_range_json::fromJson(entry).has_value();
+    });
 }
 
 void LearntRangesSection::merge(const QJsonValue &value) {
